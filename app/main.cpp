@@ -1,0 +1,144 @@
+// Pirouelle: command line, SDL start-up, the scene registry and the main loop.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/options.h"
+#include "app/scenes.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/driver/driver.h"
+#include "platform/input/input.h"
+#include "platform/render/renderer.h"
+
+namespace {
+
+std::filesystem::path defaultDataDir() {
+    char* pref = SDL_GetPrefPath("Pirouelle", "Pirouelle");
+    std::filesystem::path dir = pref ? pref : ".";
+    SDL_free(pref);
+    return dir;
+}
+
+std::filesystem::path defaultAssets() {
+    char* base = SDL_GetBasePath();
+    std::filesystem::path beside = base ? std::filesystem::path(base) / "assets" : std::filesystem::path();
+    SDL_free(base);
+    std::error_code ec;
+    if (!beside.empty() && std::filesystem::is_directory(beside / "Resources", ec)) return beside;
+    return PIROUELLE_DEFAULT_ASSETS;
+}
+
+void handleEvent(eng::Engine& engine, const SDL_Event& e) {
+    auto& input = engine.input();
+    auto& renderer = engine.renderer();
+    switch (e.type) {
+        case SDL_QUIT: engine.requestQuit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(renderer.windowToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(renderer.windowToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION: input.pointerMove(renderer.windowToScreen(e.motion.x, e.motion.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_LEFT) input.key(eng::Key::Left, down);
+            else if (e.key.keysym.sym == SDLK_RIGHT) input.key(eng::Key::Right, down);
+            else if (e.key.keysym.sym == SDLK_SPACE) input.key(eng::Key::Space, down);
+            break;
+        }
+        default: break;
+    }
+}
+
+int runRealTime(eng::Engine& engine) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    while (!engine.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handleEvent(engine, e);
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = double(now - last) / freq;
+        last = now;
+        if (dt > 0.1) dt = 0.1;  // a stall (window drag, breakpoint) does not fast-forward the game
+        engine.runFrame(float(dt));
+        if (engine.config().headless) SDL_Delay(16);
+    }
+    return 0;
+}
+
+int runCommands(eng::Engine& engine, std::istream& in, bool stopAtFailure) {
+    eng::Driver driver(engine);
+    std::string line;
+    while (!driver.quitRequested() && std::getline(in, line)) {
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::string answer = driver.handle(line);
+        std::cout << answer << std::endl;
+        if (stopAtFailure && answer.find("\"ok\":false") != std::string::npos) {
+            std::cerr << "script stopped at: " << line << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = pirouelle::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), pirouelle::usageText());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", pirouelle::usageText());
+        return 0;
+    }
+    auto& cfg = options->engine;
+    if (cfg.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (cfg.dataDir.empty()) cfg.dataDir = defaultDataDir();
+    if (cfg.assetsDir.empty()) cfg.assetsDir = defaultAssets();
+    int code = 0;
+    {
+        eng::Engine engine(cfg);
+        pirouelle::registerScenes(engine);
+        engine.scenes().load("StartScene");
+        engine.scenes().applyPendingLoad();
+        if (!options->script.empty()) {
+            std::ifstream in(options->script);
+            if (!in) {
+                std::fprintf(stderr, "cannot read %s\n", options->script.c_str());
+                code = 2;
+            } else {
+                code = runCommands(engine, in, true);
+            }
+        } else if (options->driver) {
+            code = runCommands(engine, std::cin, false);
+        } else {
+            code = runRealTime(engine);
+        }
+    }
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,13 @@
+#include "app/scenes.h"
+
+#include "core/start/start_scene.h"
+#include "hub/main_scene.h"
+
+namespace pirouelle {
+
+void registerScenes(eng::Engine& engine) {
+    registerStartScene(engine);
+    registerMainScene(engine);
+}
+
+}  // namespace pirouelle

@@ -1,0 +1,56 @@
+#include "core/start/start_page.h"
+
+#include "core/ads/advert.h"
+#include "core/state/keys.h"
+#include "core/view.h"
+#include "platform/ads/ad_network.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/device/device.h"
+#include "platform/store/store.h"
+
+namespace pirouelle {
+
+void StartPageScript::start() {
+    ad = object().get<Advert>();
+    engine().ads().initialize([] {});
+    if (ad) ad->bannerShow();
+    auto& store = engine().store();
+    if (store.has("Music")) {
+        bool on = isOn(store.getString("Music"));
+        engine().audio().setParameter("MusicVolume", on ? kVolumeOn : kVolumeOff);
+        view::show(krestik, !on);
+    } else {
+        store.setString("Music", "on");
+        engine().audio().setParameter("MusicVolume", kVolumeOn);
+    }
+}
+
+void StartPageScript::loadGame() { engine().scenes().load("Main"); }
+
+void StartPageScript::offMusic() {
+    auto& store = engine().store();
+    bool wasOn = isOn(store.getString("Music"));
+    store.setString("Music", wasOn ? "off" : "on");
+    engine().audio().setParameter("MusicVolume", wasOn ? kVolumeOff : kVolumeOn);
+    view::show(krestik, wasOn);
+}
+
+void StartPageScript::Like() { engine().device().openUrl(storeLink); }
+void StartPageScript::privacy() { engine().device().openUrl(privacyLink); }
+
+void Music::awake() {
+    auto& scenes = engine().scenes();
+    if (scenes.findAllWithTag("music").size() >= 2) {
+        scenes.destroy(object());
+        return;
+    }
+    if (!object().parent()) scenes.dontDestroyOnLoad(object());
+}
+
+void PressLike::like() { engine().device().openUrl(s); }
+
+void Rotate::update(float) { object().transform.localRotation += 1.0f; }
+
+}  // namespace pirouelle

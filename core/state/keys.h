@@ -1,0 +1,36 @@
+#pragma once
+// Stored keys shared by several scenes and the small rules around them.
+#include <string>
+
+namespace pirouelle {
+
+struct LanguageChoice {
+    std::string code;  // "en", "fr", "ru_RU", "es", "pt", "in", "hi"
+    int index;         // position in the language dropdown
+};
+
+// The first language from the device's two-letter language.
+LanguageChoice languageForSystem(const std::string& systemLanguage);
+// The language of a dropdown label; a label matching none is Hindi.
+LanguageChoice languageForLabel(const std::string& label);
+
+// Switch values: anything but the "on" value is off.
+inline bool isOn(const std::string& v) { return v == "on"; }
+
+constexpr float kVolumeOn = 0.0f;
+constexpr float kVolumeOff = -80.0f;
+
+// The six games: scene name, switch key, date key and cooldown in seconds.
+struct GameKeys {
+    const char* scene;
+    const char* switchKey;
+    const char* dateKey;
+    int cooldown;
+};
+inline constexpr GameKeys kGames[] = {
+    {"Fotoset", "FotoModel", "DataModel", 480}, {"Duhi", "Duhi", "DataDuhi", 600},
+    {"Para", "Para", "DataPara", 300},          {"Lift", "Lift", "DataLift", 900},
+    {"Parashut", "Parashut", "DataParashut", 900}, {"Rings", "Rings", "DataRings", 1200},
+};
+
+}  // namespace pirouelle

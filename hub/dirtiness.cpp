@@ -1,0 +1,63 @@
+// The girl gets dirty some minutes after her last shower.
+#include "core/ads/advert.h"
+#include "core/view.h"
+#include "hub/main_scene.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/store/store.h"
+#include "platform/time/clock.h"
+
+namespace pirouelle {
+
+namespace {
+// The part of a path after its n-th slash ("eye/Happy/3", 2 -> "3").
+std::string part(const std::string& path, int n) {
+    size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = path.find('/', pos);
+        if (pos == std::string::npos) return {};
+        ++pos;
+    }
+    return path.substr(pos, path.find('/', pos) - pos);
+}
+}  // namespace
+
+int ScriptMainScene::dirtinessMinutes() const {
+    return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[size_t(level - 1)];
+}
+
+bool ScriptMainScene::checkTimeDirty() const {
+    int64_t e = engine().clock().minutesSince(engine().store().getString("DataShower"));
+    return e < timeBeginBath;
+}
+
+eng::Routine ScriptMainScene::timeDirty() {
+    int64_t u = timeBeginBath - engine().clock().minutesSince(engine().store().getString("DataShower"));
+    for (int64_t minute = 0; minute < u; ++minute)
+        for (int s = 0; s < 60; ++s) co_await eng::seconds(1);
+    engine().store().setString("shower", "dirty");
+    dressDirty();
+}
+
+void ScriptMainScene::dressDirty() {
+    auto& store = engine().store();
+    std::string k = part(store.getString("PathEye"), 2);
+    std::string g = part(store.getString("PathGirl"), 1);
+    if (k.empty()) k = "1";
+    if (g.empty()) g = "1";
+    view::setPicture(eye, "eye/Sad/" + k);
+    view::setPicture(closeEye, "eye/Sad/" + k + "/" + k);
+    view::setPicture(lips, "lips/Sad/" + std::string(g == "1" ? "1" : "2"));
+    store.setString("PathEye", "eye/Sad/" + k);
+    for (eng::GameObject* o : {dirty, sleza1, sleza2, zapah, cloudPrefer}) view::show(o);
+}
+
+void ScriptMainScene::loadShower() { engine().scenes().load("Shower"); }
+
+eng::Routine ScriptMainScene::ieAppearRewWind() {
+    co_await eng::waitUntil([this] { return ad && ad->getActiveShop(); });
+    view::setText(txtWindowCountPresent, std::to_string(countCoinBuy1[size_t(level - 1)]));
+    view::show(BuyWindowPresent);
+}
+
+}  // namespace pirouelle

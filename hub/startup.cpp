@@ -1,0 +1,118 @@
+// The hub's start-up: the catalogue on the first run, the stored state, the outfit, the texts.
+#include "core/ads/advert.h"
+#include "core/catalogue/catalogue.h"
+#include "core/state/keys.h"
+#include "core/view.h"
+#include "hub/main_scene.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/device/device.h"
+#include "platform/store/store.h"
+#include "platform/time/clock.h"
+
+namespace pirouelle {
+
+ScriptMainScene::ScriptMainScene() {
+    for (int i = 0; i < 5; ++i) levelPicture[size_t(i)] = "ui/hud/level_" + std::to_string(i + 1);
+}
+
+void ScriptMainScene::awake() { r = engine().makeRandom("Main"); }
+
+void ScriptMainScene::start() {
+    auto& store = engine().store();
+    if (!store.has("Data")) {
+        SaveInfo::save(store);
+        store.setString("Data", "fill");
+        view::show(panelStartGame);
+    }
+    initFourParams();
+    initCloth();
+    LangSystem();
+    checkNewTypeCloth();
+    ChooseTypeCloth("girl");
+}
+
+void ScriptMainScene::initFourParams() {
+    auto& store = engine().store();
+    auto& audio = engine().audio();
+    auto& clock = engine().clock();
+
+    ad = findAdvert(engine());
+    if (ad) {
+        ad->CreateAndLoadRewardedAdGame();
+        ad->CreateAndLoadRewardedAdShop();
+    }
+    if (!store.has("Lang")) {
+        LanguageChoice lang = languageForSystem(engine().device().systemLanguage());
+        store.setString("Lang", lang.code);
+        store.setInt("NumListLang", lang.index);
+    }
+    if (store.has("Music")) view::show(krestikMusic, !isOn(store.getString("Music")));
+    if (store.has("Sound")) {
+        bool on = isOn(store.getString("Sound"));
+        audio.setParameter("SoundVolume", on ? kVolumeOn : kVolumeOff);
+        view::show(krestikSound, !on);
+    } else {
+        store.setString("Sound", "on");
+    }
+    if (!store.has("BathRoomBegin")) store.setInt("BathRoomBegin", 1);
+    if (!store.has("Level")) store.setInt("Level", 1);
+    // A tampered level is held inside 1..5 so every table lookup stays in range.
+    level = std::clamp(store.getInt("Level"), 1, 5);
+    showLevelBadge();
+    if (!store.has("EndGameExp")) store.setInt("EndGameExp", 0);
+    if (!store.has("Coin")) store.setInt("Coin", 120);
+    coin = store.getInt("Coin");
+    showCoin();
+    if (!store.has("Crystall")) store.setInt("Crystall", 5);
+    crystall = store.getInt("Crystall");
+    showCrystall();
+    view::setFill(fillExp, 0);
+    if (store.has("Experience")) {
+        experience = store.getInt("Experience");
+        showExperience();
+        view::setFill(fillExp, view::fill(fillExp) + float(experience) / float(expListLevel[size_t(level - 1)]));
+    } else {
+        store.setInt("Experience", 0);
+        experience = 0;
+        showExperience();
+    }
+
+    if (store.has("Present")) {
+        if (store.has("DataPresent") && clock.daysSince(store.getString("DataPresent")) > 0)
+            store.setString("Present", "true");
+        view::show(present, store.getString("Present") == "true");
+    } else {
+        store.setString("Present", "true");
+        view::show(present);
+    }
+
+    if (store.has("TimeBuy1")) {
+        int64_t wait = int64_t(timeBuyMinute1[size_t(level - 1)]) * 60;
+        if (wait - clock.secondsSince(store.getString("TimeBuy1")) <= 0 && store.getString("Present") != "true")
+            engine().routines().start(object(), ieAppearRewWind());
+    } else {
+        store.setString("TimeBuy1", clock.nowText());
+    }
+    if (!store.has("TimeBuy2")) store.setString("TimeBuy2", clock.nowText());
+
+    timeBeginBath = dirtinessMinutes();
+    if (store.has("shower")) {
+        if (checkTimeDirty()) {
+            engine().routines().start(object(), timeDirty());
+        } else {
+            store.setString("shower", "dirty");
+            dressDirty();
+        }
+    } else {
+        store.setString("shower", "clear");
+        store.setString("DataShower", clock.nowText());
+        engine().routines().start(object(), timeDirty());
+    }
+
+    for (const GameKeys& g : kGames)
+        if (!store.has(g.switchKey)) store.setString(g.switchKey, "open");
+}
+
+}  // namespace pirouelle

@@ -1,0 +1,28 @@
+#pragma once
+// What animations reach besides the transform: components implement these to take part.
+#include <string>
+
+namespace eng {
+
+// A visible component whose colour alpha an animation drives (sprites, images, texts).
+class AlphaTarget {
+public:
+    virtual ~AlphaTarget() = default;
+    virtual void setAnimatedAlpha(float alpha) = 0;
+};
+
+// A visible component whose picture an animation swaps (a resource path).
+class SpriteTarget {
+public:
+    virtual ~SpriteTarget() = default;
+    virtual void setAnimatedSprite(const std::string& resourcePath) = 0;
+};
+
+// Components of an animated object that handle the events placed in its clips.
+class AnimationEventReceiver {
+public:
+    virtual ~AnimationEventReceiver() = default;
+    virtual void onAnimationEvent(const std::string& name) = 0;
+};
+
+}  // namespace eng

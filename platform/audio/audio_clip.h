@@ -1,0 +1,41 @@
+#pragma once
+// A sound loaded from a WAV file as 16-bit mono or stereo samples; with a device, held in an OpenAL buffer.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct PcmSound {
+    std::vector<int16_t> samples;  // interleaved
+    int channels = 1;              // 1 or 2
+    int rate = 44100;
+    double seconds() const { return rate > 0 ? double(samples.size()) / channels / rate : 0.0; }
+};
+
+// Decodes a WAV file with SDL and converts it to 16-bit; false (and the reason) on failure.
+bool loadWavPcm(const std::filesystem::path& file, PcmSound& out, std::string& error);
+
+class AudioClip {
+public:
+    // withBuffer: upload to an OpenAL buffer (the caller has a current context).
+    AudioClip(std::string name, const PcmSound& pcm, bool withBuffer);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    double seconds() const { return seconds_; }
+    int channels() const { return channels_; }
+    uint32_t buffer() const { return buffer_; }
+
+private:
+    std::string name_;
+    double seconds_ = 0;
+    int channels_ = 1;
+    uint32_t buffer_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,97 @@
+#include "platform/core/engine.h"
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/ads/ad_network.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
+#include "platform/resources/resources.h"
+#include "platform/routine/routine.h"
+#include "platform/store/store.h"
+#include "platform/time/clock.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    clock_ = std::make_unique<Clock>(config_.fixedStep);
+    store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
+    resources_ = std::make_unique<Resources>(config_.assetsDir);
+    device_ = std::make_unique<Device>(config_);
+    renderer_ = std::make_unique<Renderer>(*this);
+    audio_ = std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    input_ = std::make_unique<Input>(*this);
+    routines_ = std::make_unique<Scheduler>();
+    ads_ = std::make_unique<AdNetwork>(*this, config_.adFill, config_.adShare);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    // Objects go first: their components release sounds, bodies and textures of the facilities.
+    scenes_.reset();
+    routines_.reset();
+    store_->commit();
+}
+
+std::mt19937 Engine::makeRandom(const std::string& name) {
+    if (!config_.seeded) return std::mt19937(std::random_device{}());
+    std::seed_seq seq{uint32_t(config_.seed), uint32_t(config_.seed >> 32), uint32_t(std::hash<std::string>{}(name))};
+    return std::mt19937(seq);
+}
+
+void Engine::physicsSteps(float dt) {
+    physicsAccumulator_ += dt;
+    // At most a few steps a frame, so a long stall does not snowball.
+    int steps = 0;
+    while (physicsAccumulator_ + 1e-9 >= kPhysicsStep && steps < 8) {
+        physicsAccumulator_ -= kPhysicsStep;
+        ++steps;
+        scenes_->fixedUpdatePass(kPhysicsStep);
+        physics_->step(kPhysicsStep);
+        routines_->tickPhysics();
+    }
+    if (steps == 8) physicsAccumulator_ = 0;
+}
+
+void Engine::runFrame(float dt) {
+    deltaTime_ = dt;
+    gameTime_ += dt;
+    ++frameCount_;
+    clock_->setGameTime(gameTime_);
+    routines_->beginFrame();
+    ads_->update(dt);
+    physicsSteps(dt);
+    scenes_->updatePass(dt);
+    routines_->tickFrame(dt);
+    scenes_->lateUpdatePass(dt);
+    audio_->update();
+    if (!config_.headless) {
+        draw();
+        present();
+    }
+    routines_->tickEndOfFrame();
+    endOfFrame();
+    input_->beginFrame();
+}
+
+void Engine::draw() { renderer_->draw(); }
+void Engine::present() { renderer_->present(); }
+
+void Engine::endOfFrame() {
+    scenes_->flushDestroyed();
+    // The writes of the frame reach the disk before a new scene starts reading them.
+    store_->commit();
+    if (scenes_->loadPending()) {
+        scenes_->applyPendingLoad();
+        store_->commit();
+    }
+}
+
+}  // namespace eng

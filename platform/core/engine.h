@@ -1,0 +1,102 @@
+#pragma once
+// The engine: owns every facility and runs frames.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace eng {
+
+class SceneManager;
+class Scheduler;
+class Clock;
+class Store;
+class Resources;
+class Input;
+class Renderer;
+class AudioSystem;
+class PhysicsWorld;
+class Device;
+class AdNetwork;
+
+enum class AdFill { All, None, Share };
+
+struct EngineConfig {
+    bool headless = false;       // dummy video, software renderer, no audio device, draw only on request
+    bool fixedStep = false;      // frames advance only when told (driver and script modes, tests)
+    std::filesystem::path dataDir;     // settings.db and, unless galleryDir is set, the gallery
+    std::filesystem::path assetsDir;   // content folder holding Resources/, fonts/, sounds/
+    std::filesystem::path galleryDir;  // where gallery albums go (empty: user's pictures or dataDir)
+    uint64_t seed = 0;
+    bool seeded = false;
+    std::string systemLanguage;  // empty: ask the device
+    AdFill adFill = AdFill::All;
+    double adShare = 1.0;
+    int windowWidth = 540, windowHeight = 960;
+    bool audioDevice = true;     // open an audio device (off in headless runs)
+    bool developerKeys = false;  // developer shortcuts (such as wiping the stored settings) are live
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineConfig& config() const { return config_; }
+
+    SceneManager& scenes() { return *scenes_; }
+    Scheduler& routines() { return *routines_; }
+    Clock& clock() { return *clock_; }
+    Store& store() { return *store_; }
+    Resources& resources() { return *resources_; }
+    Input& input() { return *input_; }
+    Renderer& renderer() { return *renderer_; }
+    AudioSystem& audio() { return *audio_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Device& device() { return *device_; }
+    AdNetwork& ads() { return *ads_; }
+
+    // Runs one frame of dt seconds: input, physics steps, updates, routines, drawing, end of frame.
+    void runFrame(float dt);
+    // Draws the current state into the back buffer (the loop draws each frame unless headless).
+    void draw();
+    void present();
+
+    float deltaTime() const { return deltaTime_; }
+    double gameTime() const { return gameTime_; }
+    uint64_t frameCount() const { return frameCount_; }
+    static constexpr float kPhysicsStep = 0.02f;
+
+    // A generator seeded from the run's seed and a name (a scene or controller), so runs repeat.
+    std::mt19937 makeRandom(const std::string& name);
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+private:
+    void physicsSteps(float dt);
+    void endOfFrame();
+
+    EngineConfig config_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Scheduler> routines_;
+    std::unique_ptr<AdNetwork> ads_;
+    std::unique_ptr<SceneManager> scenes_;
+    float deltaTime_ = 0;
+    double gameTime_ = 0;
+    double physicsAccumulator_ = 0;
+    uint64_t frameCount_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+// Pointer (mouse and touch alike) and the three keys the game reads. Presses go to the topmost
+// interface widget under the pointer, else to the topmost object with a touch area.
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/math.h"
+#include "platform/core/pointer.h"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+enum class Key { Left, Right, Space };
+
+class Input {
+public:
+    explicit Input(Engine& engine);
+
+    // Clears this frame's pressed and released flags.
+    void beginFrame();
+
+    void pointerDown(Vec2 screen);
+    void pointerMove(Vec2 screen);
+    void pointerUp(Vec2 screen);
+    void key(Key k, bool down);
+
+    bool pointerHeld() const { return held_; }
+    bool pointerPressed() const { return pressed_; }
+    bool pointerReleased() const { return released_; }
+    Vec2 pointerScreen() const { return pos_; }
+    Vec2 pointerWorld() const;
+    bool keyHeld(Key k) const { return keys_[int(k)]; }
+    bool keyPressed(Key k) const { return keyDown_[int(k)]; }
+    bool keyReleased(Key k) const { return keyUp_[int(k)]; }
+
+    // The object a press at this design-screen point reaches (a widget, else a touch area), or null.
+    GameObject* topmostAt(Vec2 screen) const;
+
+    // While set, every pointer event goes here instead (a full-screen advert).
+    void setCapture(std::function<void(int phase, Vec2 screen)> capture) { capture_ = std::move(capture); }
+
+private:
+    GameObject* liveObject(uint64_t id) const;
+    PointerHandler* handlerOf(GameObject* o) const;
+
+    Engine& engine_;
+    Vec2 pos_{}, downPos_{};
+    bool held_ = false, pressed_ = false, released_ = false;
+    bool keys_[3]{}, keyDown_[3]{}, keyUp_[3]{};
+    uint64_t capturedId_ = 0;  // object whose widget took the press
+    uint64_t touchedId_ = 0;   // object whose touch area took the press
+    bool dragTransferred_ = false;
+    std::function<void(int, Vec2)> capture_;
+};
+
+}  // namespace eng

@@ -1,0 +1,150 @@
+#include "platform/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/sprite_cache.h"
+#include "platform/text/text_system.h"
+
+namespace eng {
+
+Vec2 DrawContext::worldToScreen(Vec2 w) const {
+    return camera ? camera->worldToScreen(w) : eng::worldToScreen(engine, w);
+}
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {
+    const auto& cfg = engine.config();
+    if (cfg.headless) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    } else {
+        window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.windowWidth,
+                                   cfg.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!renderer_) {
+        logWarn(std::string("no renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_RenderSetLogicalSize(renderer_, int(kDesignWidth), int(kDesignHeight));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources());
+}
+
+Renderer::~Renderer() {
+    text_.reset();
+    sprites_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+TextSystem& Renderer::text() {
+    if (!text_) text_ = std::make_unique<TextSystem>(renderer_, engine_.resources());
+    return *text_;
+}
+
+Vec2 Renderer::windowToScreen(float wx, float wy) const {
+    if (!renderer_) return {wx, wy};
+    float lx = wx, ly = wy;
+    SDL_RenderWindowToLogical(renderer_, int(wx), int(wy), &lx, &ly);
+    return {lx, ly};
+}
+
+void Renderer::drawScene() {
+    Camera* cam = mainCamera(engine_);
+    Color bg = cam ? cam->background : Color{0.95f, 0.9f, 0.95f, 1};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
+    SDL_Rect full{0, 0, int(kDesignWidth), int(kDesignHeight)};
+    SDL_RenderFillRect(renderer_, &full);
+
+    struct Item {
+        DrawKey key;
+        size_t order;
+        Drawable* d;
+    };
+    std::vector<Item> items;
+    size_t order = 0;
+    for (GameObject* o : engine_.scenes().allObjects(false))
+        for (auto& c : o->components())
+            if (c->enabled())
+                if (auto* d = dynamic_cast<Drawable*>(c.get())) items.push_back({d->drawKey(), order++, d});
+    auto rank = [](const DrawKey& k) { return !k.ui ? 1 : (k.canvasOrder < 0 ? 0 : 2); };
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        int ra = rank(a.key), rb = rank(b.key);
+        if (ra != rb) return ra < rb;
+        if (a.key.ui) {
+            if (a.key.canvasOrder != b.key.canvasOrder) return a.key.canvasOrder < b.key.canvasOrder;
+            return a.order < b.order;
+        }
+        if (a.key.sortingOrder != b.key.sortingOrder) return a.key.sortingOrder < b.key.sortingOrder;
+        return a.key.z > b.key.z;
+    });
+
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    DrawContext ctx{engine_, renderer_, *sprites_, cam, cam ? cam->pixelsPerUnit() : kDesignHeight / 10.0f,
+                    std::max(0.25f, sx)};
+    for (auto& it : items) it.d->draw(ctx);
+    if (overlay_) overlay_(renderer_);
+}
+
+void Renderer::draw() {
+    if (renderer_) drawScene();
+}
+
+void Renderer::present() {
+    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint8_t> Renderer::capturePng() {
+    std::vector<uint8_t> out;
+    if (!renderer_) return out;
+    drawScene();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return out;
+    SDL_Rect all{0, 0, w, h};
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
+        SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
+        if (rw && IMG_SavePNG_RW(shot, rw, 0) == 0) {
+            Sint64 size = SDL_RWtell(rw);
+            out.resize(size_t(size));
+            SDL_RWseek(rw, 0, RW_SEEK_SET);
+            SDL_RWread(rw, out.data(), 1, size_t(size));
+        }
+        if (rw) SDL_RWclose(rw);
+    }
+    SDL_RenderSetLogicalSize(renderer_, int(kDesignWidth), int(kDesignHeight));
+    SDL_FreeSurface(shot);
+    return out;
+}
+
+bool Renderer::screenshot(const std::filesystem::path& file) {
+    std::vector<uint8_t> png = capturePng();
+    if (png.empty()) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    FILE* f = std::fopen(file.string().c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace eng

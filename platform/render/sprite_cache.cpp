@@ -1,0 +1,113 @@
+#include "platform/render/sprite_cache.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/resources/resources.h"
+
+namespace eng {
+
+namespace {
+SDL_Surface* rasterise(const std::filesystem::path& file, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* s = nullptr;
+    if (file.extension() == ".svg") {
+        s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    } else {
+        SDL_Surface* raw = IMG_Load_RW(rw, 1);
+        if (!raw) return nullptr;
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        if (!conv || (conv->w == w && conv->h == h)) return conv;
+        s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s) {
+            SDL_SetSurfaceBlendMode(conv, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(conv, nullptr, s, nullptr);
+        }
+        SDL_FreeSurface(conv);
+        return s;
+    }
+    if (!s) return nullptr;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return conv;
+}
+
+SDL_Point svgSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(2048, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(size_t(in.gcount()));
+    std::smatch m;
+    static const std::regex viewBox(R"(viewBox\s*=\s*['"]\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+))");
+    if (std::regex_search(head, m, viewBox)) return {int(std::stod(m[1])), int(std::stod(m[2]))};
+    static const std::regex wh(R"(width\s*=\s*['"]([\d.]+)[^'"]*['"]\s+height\s*=\s*['"]([\d.]+))");
+    if (std::regex_search(head, m, wh)) return {int(std::stod(m[1])), int(std::stod(m[2]))};
+    return {0, 0};
+}
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
+    : renderer_(renderer), resources_(resources) {}
+
+SpriteCache::~SpriteCache() { clear(); }
+
+void SpriteCache::clear() {
+    for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
+    textures_.clear();
+    surfaces_.clear();
+}
+
+bool SpriteCache::exists(const std::string& path) const { return resources_.spriteFile(path).has_value(); }
+
+SDL_Point SpriteCache::naturalSize(const std::string& path) {
+    auto it = natural_.find(path);
+    if (it != natural_.end()) return it->second;
+    SDL_Point size{0, 0};
+    if (auto file = resources_.spriteFile(path)) {
+        if (file->extension() == ".svg") {
+            size = svgSize(*file);
+        } else if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
+            size = {s->w, s->h};
+            SDL_FreeSurface(s);
+        }
+    }
+    natural_[path] = size;
+    return size;
+}
+
+SDL_Surface* SpriteCache::surface(const std::string& path, int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    auto key = std::make_tuple(path, w, h);
+    if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
+    auto file = resources_.spriteFile(path);
+    SDL_Surface* s = file ? rasterise(*file, w, h) : nullptr;
+    surfaces_[key] = s;
+    return s;
+}
+
+SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    auto key = std::make_tuple(path, w, h);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (auto file = resources_.spriteFile(path)) {
+        if (SDL_Surface* s = rasterise(*file, w, h)) {
+            t = SDL_CreateTextureFromSurface(renderer_, s);
+            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+    }
+    textures_[key] = t;
+    return t;
+}
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// Sprites by resource path, rasterised at the pixel size they are drawn at, cached per size.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace eng {
+
+class Resources;
+
+class SpriteCache {
+public:
+    SpriteCache(SDL_Renderer* renderer, const Resources& resources);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // nullptr for an unknown or unsafe path. Sizes are rounded to whole pixels.
+    SDL_Texture* texture(const std::string& path, int width, int height);
+    // The picture's own size in its file's units (an SVG's viewBox), or 0 x 0 when unknown.
+    SDL_Point naturalSize(const std::string& path);
+    // The picture rasterised at a size, for hit tests and captures (owned by the cache).
+    SDL_Surface* surface(const std::string& path, int width, int height);
+    bool exists(const std::string& path) const;
+    void clear();
+
+private:
+    SDL_Renderer* renderer_;
+    const Resources& resources_;
+    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+    std::map<std::tuple<std::string, int, int>, SDL_Surface*> surfaces_;
+    std::map<std::string, SDL_Point> natural_;
+};
+
+}  // namespace eng

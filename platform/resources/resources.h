@@ -1,0 +1,35 @@
+#pragma once
+// Content by resource path, confined to the assets folder. Paths from the stored settings are outside
+// input: anything but plain relative names of the expected characters is refused.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path assetsDir);
+
+    // Letters, digits, '_', '-', and '/' between non-empty parts; no "..", "." parts or absolute paths.
+    static bool isSafePath(std::string_view resourcePath);
+
+    // Resources/<path>.svg or .png, when it exists.
+    std::optional<std::filesystem::path> spriteFile(std::string_view resourcePath) const;
+    // Resources/<path>.json (or .txt), read whole.
+    std::optional<std::string> readText(std::string_view resourcePath) const;
+    // sounds/<name>.wav
+    std::optional<std::filesystem::path> soundFile(std::string_view name) const;
+    // fonts/<file>
+    std::optional<std::filesystem::path> fontFile(std::string_view fileName) const;
+
+    const std::filesystem::path& assetsDir() const { return dir_; }
+
+private:
+    std::optional<std::filesystem::path> existing(const std::filesystem::path& base, std::string_view rel,
+                                                  std::initializer_list<const char*> exts) const;
+    std::filesystem::path dir_;
+};
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#pragma once
+// Timed routines as C++20 coroutines:
+//   eng::Routine blink() { co_await eng::seconds(1.2); ... }
+//   handle = engine.routines().start(object, blink());
+// A routine ends with its object and with its scene.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace eng {
+
+class GameObject;
+
+enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, PhysicsStep, Until };
+
+class Routine {
+public:
+    struct promise_type {
+        WaitKind kind = WaitKind::None;
+        double remaining = 0;
+        std::function<bool()> until;
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : h_(h) {}
+    Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    Handle release() {
+        Handle h = h_;
+        h_ = nullptr;
+        return h;
+    }
+
+private:
+    Handle h_{};
+};
+
+namespace detail {
+struct Wait {
+    WaitKind kind;
+    double seconds = 0;
+    std::function<bool()> until;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        h.promise().kind = kind;
+        h.promise().remaining = seconds;
+        h.promise().until = until;
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Resumes on the first frame at which that much game time has passed.
+inline detail::Wait seconds(double s) { return {WaitKind::Seconds, s, {}}; }
+inline detail::Wait nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+// Resumes after this frame has been drawn.
+inline detail::Wait endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline detail::Wait nextPhysicsStep() { return {WaitKind::PhysicsStep, 0, {}}; }
+// Resumes on the first frame at which the condition holds.
+inline detail::Wait waitUntil(std::function<bool()> cond) { return {WaitKind::Until, 0, std::move(cond)}; }
+
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class Scheduler {
+public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Runs the routine at once up to its first wait.
+    RoutineHandle start(GameObject& owner, Routine routine);
+    void stop(RoutineHandle& h);
+    bool running(RoutineHandle h) const;
+    void stopAllOf(GameObject& owner, bool includeChildren);
+    size_t count() const;
+
+    // Called at the start of every frame, before anything else runs.
+    void beginFrame() { ++frame_; }
+    void tickFrame(double dt);
+    void tickPhysics();
+    void tickEndOfFrame();
+
+private:
+    struct Entry {
+        uint64_t id;
+        uint64_t ownerId;
+        Routine::Handle h;
+        bool stopped = false;
+        uint64_t waitFrame = 0;  // frame in which the current wait began
+        uint64_t waitStep = 0;   // physics step count when the current wait began
+    };
+    void resume(size_t index);
+    void tick(WaitKind kind, double dt);
+    void sweep();
+
+    std::vector<Entry> entries_;
+    uint64_t nextId_ = 1;
+    int depth_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t step_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,147 @@
+#include "platform/text/text_system.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/resources/resources.h"
+
+namespace eng {
+
+namespace {
+// Decodes one UTF-8 sequence at i and moves past it; malformed bytes read as U+FFFD.
+char32_t nextCodePoint(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+const char* scriptTag(Script s) {
+    switch (s) {
+        case Script::Devanagari: return "Deva";
+        case Script::Cyrillic: return "Cyrl";
+        default: return "Latn";
+    }
+}
+
+int wrappedAlign(LineAlign a) {
+    switch (a) {
+        case LineAlign::Centre: return TTF_WRAPPED_ALIGN_CENTER;
+        case LineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+}  // namespace
+
+Script scriptOf(std::string_view utf8) {
+    bool cyrillic = false;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = nextCodePoint(utf8, i);
+        if (cp >= 0x0900 && cp <= 0x097F) return Script::Devanagari;
+        if (cp >= 0x0400 && cp <= 0x04FF) cyrillic = true;
+    }
+    return cyrillic ? Script::Cyrillic : Script::Latin;
+}
+
+std::string fontFileFor(Script script, bool bold) {
+    std::string family = script == Script::Devanagari ? "NotoSansDevanagari" : "NotoSans";
+    return family + (bold ? "-Bold.ttf" : "-Regular.ttf");
+}
+
+TextSystem::TextSystem(SDL_Renderer* renderer, const Resources& resources)
+    : renderer_(renderer), resources_(resources) {
+    // SDL_ttf counts its initialisations, so every system pairs its own init with a quit.
+    ready_ = TTF_Init() == 0;
+    if (!ready_) logWarn(std::string("no text: ") + TTF_GetError());
+}
+
+TextSystem::~TextSystem() {
+    images_.clear();
+    fonts_.clear();
+    if (ready_) TTF_Quit();
+}
+
+TTF_Font* TextSystem::font(const std::string& file, int pixelSize) {
+    if (!ready_) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    auto key = std::make_pair(file, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    TTF_Font* f = nullptr;
+    if (auto path = resources_.fontFile(file)) f = TTF_OpenFont(path->string().c_str(), pixelSize);
+    if (!f) logWarn("font not found: " + file);
+    fonts_[key].reset(f);
+    return f;
+}
+
+TTF_Font* TextSystem::fontFor(std::string_view text, bool bold, int pixelSize) {
+    Script script = scriptOf(text);
+    TTF_Font* f = font(fontFileFor(script, bold), pixelSize);
+    if (!f) return nullptr;
+    TTF_SetFontScriptName(f, scriptTag(script));
+    TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+    return f;
+}
+
+void TextSystem::evictOld() {
+    if (images_.size() <= kMaxCached) return;
+    std::vector<uint64_t> ages;
+    ages.reserve(images_.size());
+    for (auto& [k, e] : images_) ages.push_back(e.lastUse);
+    // Keep the most recently used three quarters.
+    auto cut = ages.begin() + long(ages.size() / 4);
+    std::nth_element(ages.begin(), cut, ages.end());
+    uint64_t limit = *cut;
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (it->second.lastUse < limit) it = images_.erase(it);
+        else ++it;
+    }
+}
+
+TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& style, bool needTexture) {
+    Key key{text, style.bold, style.pixelSize, style.wrapWidth, int(style.align), style.outline};
+    auto it = images_.find(key);
+    if (it != images_.end() && (it->second.texture || !needTexture || !renderer_)) {
+        it->second.lastUse = ++uses_;
+        return it->second;
+    }
+    if (it == images_.end()) {
+        evictOld();
+        it = images_.emplace(key, Entry{}).first;
+    }
+    Entry& e = it->second;
+    e.lastUse = ++uses_;
+    TTF_Font* f = text.empty() ? nullptr : fontFor(text, style.bold, style.pixelSize);
+    if (!f) return e;
+    TTF_SetFontOutline(f, std::max(0, style.outline));
+    TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    Uint32(std::max(0, style.wrapWidth)));
+    TTF_SetFontOutline(f, 0);
+    if (!s) return e;
+    e.w = s->w;
+    e.h = s->h;
+    if (renderer_ && needTexture) {
+        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
+        if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(s);
+    return e;
+}
+
+TextImage TextSystem::render(const std::string& text, const TextStyle& style) {
+    Entry& e = entry(text, style, true);
+    return {e.texture.get(), e.w, e.h};
+}
+
+SDL_Point TextSystem::measure(const std::string& text, const TextStyle& style) {
+    Entry& e = entry(text, style, false);
+    return {e.w, e.h};
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#pragma once
+// Fonts, shaping and rendered-text textures for one renderer. Text is rendered white and coloured with a
+// texture colour mod, so a colour change never renders again. Devanagari text is shaped with the
+// Devanagari font and script; anything else uses Noto Sans with the Latin or Cyrillic script.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace eng {
+
+class Resources;
+
+enum class Script { Latin, Cyrillic, Devanagari };
+// Devanagari when the text holds any code point of U+0900..U+097F, else Cyrillic when it holds any of
+// U+0400..U+04FF, else Latin.
+Script scriptOf(std::string_view utf8);
+// The font file that draws a script: "NotoSans-Regular.ttf", "NotoSansDevanagari-Bold.ttf", ...
+std::string fontFileFor(Script script, bool bold);
+
+enum class LineAlign { Left, Centre, Right };
+
+struct TextStyle {
+    int pixelSize = 32;  // output pixels per em
+    bool bold = false;
+    int wrapWidth = 0;   // output pixels; 0 breaks lines only at '\n'
+    LineAlign align = LineAlign::Left;
+    int outline = 0;     // output pixels; > 0 renders the outline of the glyphs
+};
+
+struct TextImage {
+    SDL_Texture* texture = nullptr;  // owned by the system; null when nothing could be drawn
+    int w = 0, h = 0;                // output pixels
+};
+
+class TextSystem {
+public:
+    // renderer may be null: measuring still works.
+    TextSystem(SDL_Renderer* renderer, const Resources& resources);
+    ~TextSystem();
+    TextSystem(const TextSystem&) = delete;
+    TextSystem& operator=(const TextSystem&) = delete;
+
+    bool ready() const { return ready_; }
+    // The white text as a texture, cached by text and style.
+    TextImage render(const std::string& text, const TextStyle& style);
+    // The size render() gives, in output pixels.
+    SDL_Point measure(const std::string& text, const TextStyle& style);
+    // The font that draws this text, with its script and direction set for shaping; null without fonts.
+    TTF_Font* fontFor(std::string_view text, bool bold, int pixelSize);
+    size_t cachedCount() const { return images_.size(); }
+
+    static constexpr size_t kMaxCached = 384;
+
+private:
+    struct FontCloser {
+        void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    };
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    };
+    struct Entry {
+        std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
+        int w = 0, h = 0;
+        uint64_t lastUse = 0;
+    };
+    using Key = std::tuple<std::string, bool, int, int, int, int>;
+
+    TTF_Font* font(const std::string& file, int pixelSize);
+    Entry& entry(const std::string& text, const TextStyle& style, bool needTexture);
+    void evictOld();
+
+    SDL_Renderer* renderer_;
+    const Resources& resources_;
+    bool ready_ = false;
+    uint64_t uses_ = 0;
+    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+    std::map<Key, Entry> images_;
+};
+
+}  // namespace eng

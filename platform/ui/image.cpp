@@ -1,0 +1,148 @@
+#include "platform/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_cache.h"
+
+namespace eng {
+
+namespace {
+SDL_Color sdlColor(Color c) { return {colorChannel(c.r), colorChannel(c.g), colorChannel(c.b), colorChannel(c.a)}; }
+
+Vec2 rotateAbout(Vec2 p, Vec2 centre, float screenDeg) {
+    float r = degToRad(screenDeg), cs = std::cos(r), sn = std::sin(r);
+    Vec2 d = p - centre;
+    return {centre.x + d.x * cs - d.y * sn, centre.y + d.x * sn + d.y * cs};
+}
+
+// The point of the rectangle's edge in a direction given clockwise from the top (screen y down).
+Vec2 edgePoint(Rect r, float deg) {
+    float rad = degToRad(deg), dx = std::sin(rad), dy = -std::cos(rad);
+    float hw = r.w / 2, hh = r.h / 2;
+    float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
+    return {r.x + hw + dx * t, r.y + hh + dy * t};
+}
+
+// The swept angles of a radial fill: its two ends and every corner between them, in sweep order.
+std::vector<float> sweepAngles(Rect r, float start, float sweep) {
+    float a = radToDeg(std::atan2(r.w, r.h));
+    std::vector<float> corners;
+    for (float c : {a, 180 - a, 180 + a, 360 - a})
+        for (float k = -360; k <= 720; k += 360) {
+            float rel = (c + k - start) * (sweep >= 0 ? 1 : -1);
+            if (rel > 0 && rel < std::abs(sweep)) corners.push_back(c + k);
+        }
+    std::sort(corners.begin(), corners.end(), [&](float x, float y) { return sweep >= 0 ? x < y : x > y; });
+    std::vector<float> out{start};
+    out.insert(out.end(), corners.begin(), corners.end());
+    out.push_back(start + sweep);
+    return out;
+}
+}  // namespace
+
+Rect Image::drawnRect() const {
+    Rect r = rect();
+    if (!preserveAspect || sprite.empty()) return r;
+    SDL_Point n = object().engine().renderer().sprites().naturalSize(sprite);
+    if (n.x <= 0 || n.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+    float s = std::min(r.w / float(n.x), r.h / float(n.y));
+    float w = n.x * s, h = n.y * s;
+    return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+
+void Image::draw(DrawContext& ctx) {
+    Color c = drawnColor();
+    float amount = fillMethod == FillMethod::None ? 1 : std::clamp(fillAmount, 0.0f, 1.0f);
+    if (c.a <= 0 || amount <= 0) return;
+    Rect r = drawnRect();
+    if (r.w <= 0 || r.h <= 0) return;
+    ClipScope clip(ctx.sdl, object());
+    if (!clip.visible()) return;
+    SDL_Texture* tex = nullptr;
+    if (!sprite.empty()) {
+        tex = ctx.sprites.texture(sprite, int(std::lround(r.w * ctx.outputScale)), int(std::lround(r.h * ctx.outputScale)));
+        if (!tex) return;
+    }
+    if (fillMethod == FillMethod::Radial360) drawRadial(ctx, tex, r, c);
+    else drawPart(ctx, tex, r, c);
+}
+
+void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
+    float amount = fillMethod == FillMethod::None ? 1 : std::clamp(fillAmount, 0.0f, 1.0f);
+    // The shown part as fractions of the picture: x0, y0 (top-left) to x1, y1.
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    if (fillMethod == FillMethod::Horizontal) {
+        if (fillOrigin == 1) x0 = 1 - amount;
+        else x1 = amount;
+    } else if (fillMethod == FillMethod::Vertical) {
+        if (fillOrigin == 1) y1 = amount;
+        else y0 = 1 - amount;
+    }
+    SDL_FRect dst{r.x + r.w * x0, r.y + r.h * y0, r.w * (x1 - x0), r.h * (y1 - y0)};
+    Vec2 pivot = pivotOnScreen();
+    SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+    double angle = -drawnRotation();
+    if (!tex) {
+        // A plain box: four vertices, so rotation works the same as for pictures.
+        SDL_Color col = sdlColor(c);
+        Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = angle == 0 ? corners[i] : rotateAbout(corners[i], pivot, float(angle));
+            v[i] = {{p.x, p.y}, col, {0, 0}};
+        }
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        if (angle == 0) {
+            SDL_SetRenderDrawColor(ctx.sdl, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(ctx.sdl, &dst);
+        } else {
+            SDL_RenderGeometry(ctx.sdl, nullptr, v, 4, idx, 6);
+        }
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(tw * x0)), int(std::lround(th * y0)), 0, 0};
+    src.w = std::max(1, int(std::lround(tw * x1)) - src.x);
+    src.h = std::max(1, int(std::lround(th * y1)) - src.y);
+    SDL_SetTextureColorMod(tex, colorChannel(c.r), colorChannel(c.g), colorChannel(c.b));
+    SDL_SetTextureAlphaMod(tex, colorChannel(c.a));
+    SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, angle, &centre, SDL_FLIP_NONE);
+}
+
+void Image::drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
+    float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    float start = float(((fillOrigin % 4) + 4) % 4) * 90.0f;
+    std::vector<float> angles = sweepAngles(r, start, (fillClockwise ? 360.0f : -360.0f) * amount);
+    Vec2 pivot = pivotOnScreen();
+    float rot = -drawnRotation();
+    SDL_Color col = sdlColor(c);
+    auto vertex = [&](Vec2 p) {
+        Vec2 q = rot == 0 ? p : rotateAbout(p, pivot, rot);
+        return SDL_Vertex{{q.x, q.y}, col, {(p.x - r.x) / r.w, (p.y - r.y) / r.h}};
+    };
+    std::vector<SDL_Vertex> verts{vertex(r.centre())};
+    std::vector<int> idx;
+    for (size_t i = 0; i < angles.size(); ++i) {
+        verts.push_back(vertex(edgePoint(r, angles[i])));
+        if (i > 0) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    }
+    if (tex) {
+        // Vertex colours tint geometry; the texture's own mods stay neutral.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_RenderGeometry(ctx.sdl, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+void Image::inspect(Inspection& out) const {
+    if (!sprite.empty()) out.sprite = sprite;
+    out.color = color;
+    if (fillMethod != FillMethod::None) out.fill = fillAmount;
+}
+
+}  // namespace eng

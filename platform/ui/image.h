@@ -1,0 +1,37 @@
+#pragma once
+// An interface picture: a sprite (or a plain colour box without one), optionally filled in part.
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace eng {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+public:
+    Image() = default;
+    explicit Image(std::string spritePath, Color tint = {}) : sprite(std::move(spritePath)) { color = tint; }
+
+    std::string sprite;  // resource path; empty: a box of the colour
+    bool preserveAspect = false;  // fit the picture's own proportions inside the rectangle, centred
+    FillMethod fillMethod = FillMethod::None;
+    // Horizontal: 0 from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
+    // Radial360: the start, 0 top, 1 right, 2 bottom, 3 left.
+    int fillOrigin = 0;
+    float fillAmount = 1;     // 0..1
+    bool fillClockwise = true;
+
+    void setSprite(std::string path) { sprite = std::move(path); }
+    // Where the picture is drawn on the screen (the rectangle, or the fitted part of it).
+    Rect drawnRect() const;
+
+    void draw(DrawContext& ctx) override;
+    void inspect(Inspection& out) const override;
+
+private:
+    void drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c);
+    void drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c);
+};
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/render/renderer.h"
+
+namespace eng {
+
+TextStyle Text::style(int pixelSize, float outputScale) const {
+    TextStyle s;
+    s.pixelSize = std::max(1, pixelSize);
+    s.bold = bold;
+    s.wrapWidth = wrap ? std::max(1, int(std::floor(rect().w * outputScale))) : 0;
+    s.align = alignX == HAlign::Left ? LineAlign::Left : alignX == HAlign::Right ? LineAlign::Right : LineAlign::Centre;
+    return s;
+}
+
+float Text::drawnFontSize(TextSystem& system, float outputScale) const {
+    int top = int(std::lround(fontSize * outputScale));
+    if (!bestFit || text.empty()) return top / outputScale;
+    Rect r = rect();
+    int maxW = int(std::ceil(r.w * outputScale)), maxH = int(std::ceil(r.h * outputScale));
+    auto fits = [&](int px) {
+        SDL_Point s = system.measure(text, style(px, outputScale));
+        return s.x <= maxW && s.y <= maxH;
+    };
+    int lo = std::max(1, int(std::lround(minFontSize * outputScale)));
+    if (top <= lo || fits(top)) return std::max(top, 1) / outputScale;
+    // The largest size that fits, by halving the range between the smallest and the asked-for size.
+    int hi = top;
+    while (hi - lo > 1) {
+        int mid = (lo + hi) / 2;
+        if (fits(mid)) lo = mid;
+        else hi = mid;
+    }
+    return lo / outputScale;
+}
+
+Vec2 Text::preferredSize(TextSystem& system, float outputScale) const {
+    int px = int(std::lround(drawnFontSize(system, outputScale) * outputScale));
+    SDL_Point s = system.measure(text, style(px, outputScale));
+    return {s.x / outputScale, s.y / outputScale};
+}
+
+void Text::blit(DrawContext& ctx, const TextImage& img, Vec2 topLeft, Color c) const {
+    if (!img.texture || c.a <= 0) return;
+    SDL_SetTextureColorMod(img.texture, colorChannel(c.r), colorChannel(c.g), colorChannel(c.b));
+    SDL_SetTextureAlphaMod(img.texture, colorChannel(c.a));
+    SDL_FRect dst{topLeft.x, topLeft.y, img.w / ctx.outputScale, img.h / ctx.outputScale};
+    double angle = -drawnRotation();
+    if (angle == 0) {
+        SDL_RenderCopyF(ctx.sdl, img.texture, nullptr, &dst);
+        return;
+    }
+    Vec2 pivot = pivotOnScreen();
+    SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+    SDL_RenderCopyExF(ctx.sdl, img.texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
+}
+
+void Text::draw(DrawContext& ctx) {
+    Color c = drawnColor();
+    if (text.empty() || c.a <= 0) return;
+    ClipScope clip(ctx.sdl, object());
+    if (!clip.visible()) return;
+    TextSystem& system = engine().renderer().text();
+    float os = ctx.outputScale;
+    int px = int(std::lround(drawnFontSize(system, os) * os));
+    TextStyle st = style(px, os);
+    Rect r = rect();
+    SDL_Point size = system.measure(text, st);
+    float w = size.x / os, h = size.y / os;
+    float x = alignX == HAlign::Left ? r.x : alignX == HAlign::Right ? r.x + r.w - w : r.x + (r.w - w) / 2;
+    float y = alignY == VAlign::Top ? r.y : alignY == VAlign::Bottom ? r.y + r.h - h : r.y + (r.h - h) / 2;
+    // Each image is drawn as soon as it is fetched: the cache may drop older ones on the next fetch.
+    if (shadowOffset.x != 0 || shadowOffset.y != 0)
+        blit(ctx, system.render(text, st), {x + shadowOffset.x, y + shadowOffset.y}, multiply(shadowColor, {1, 1, 1, c.a}));
+    if (outlineWidth > 0) {
+        TextStyle outlined = st;
+        outlined.outline = std::max(1, int(std::lround(outlineWidth * os)));
+        float o = outlined.outline / os;
+        blit(ctx, system.render(text, outlined), {x - o, y - o}, multiply(outlineColor, {1, 1, 1, c.a}));
+    }
+    blit(ctx, system.render(text, st), {x, y}, c);
+}
+
+void Text::inspect(Inspection& out) const {
+    out.text = text;
+    out.color = color;
+}
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+// World sprites and trails drawn headless, checked by reading back the frame's pixels.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A content folder of two pictures: a white square and a square whose left half is red, right half green.
+std::filesystem::path writeTestArt() {
+    auto dir = std::filesystem::temp_directory_path() / "pirouelle_render_test";
+    std::filesystem::create_directories(dir / "Resources/t");
+    std::ofstream(dir / "Resources/t/white.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
+           R"(<rect width="100" height="100" fill="#ffffff"/></svg>)";
+    std::ofstream(dir / "Resources/t/halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
+           R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#00ff00"/></svg>)";
+    return dir;
+}
+
+class Frame {
+public:
+    explicit Frame(eng::Engine& e) : px_(size_t(1080 * 1920)) {
+        e.draw();
+        SDL_RenderReadPixels(e.renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px_.data(), 1080 * 4);
+    }
+    Rgb at(float x, float y) const {
+        uint32_t p = px_[size_t(int(y)) * 1080 + size_t(int(x))];
+        return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+    }
+
+private:
+    std::vector<uint32_t> px_;
+};
+
+::testing::AssertionResult looksLike(Rgb got, Rgb want, int tolerance = 12) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << got.r << "," << got.g << "," << got.b << " wanted " << want.r
+                                         << "," << want.g << "," << want.b;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    static eng::EngineConfig config() {
+        auto c = testing_support::headlessConfig();
+        c.assetsDir = writeTestArt();
+        return c;
+    }
+    eng::SpriteRenderer& sprite(const char* name, eng::Vec3 at, eng::Color color, int order = 0) {
+        auto& o = t.engine.scenes().create(name);
+        o.setLocalPosition(at);
+        auto& s = o.add<eng::SpriteRenderer>("t/white", color);
+        s.sortingOrder = order;
+        return s;
+    }
+    testing_support::TestEngine t{config()};
+    // No camera: the screen's centre is the world origin, 192 design pixels a world unit.
+    static constexpr float kPpu = 192;
+};
+
+const Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kBackground{242, 230, 242};
+
+TEST_F(RenderTest, OverlapGoesToHigherSortingOrderThenNearerZ) {
+    struct Case {
+        int redOrder;
+        float redZ;
+        int blueOrder;
+        float blueZ;
+        Rgb expected;
+    } cases[] = {
+        {0, 0, 1, 0, kBlue}, {1, 0, 0, 0, kRed},   // sorting order wins
+        {0, 5, 0, 1, kBlue}, {0, -2, 0, 3, kRed},  // same order: lower z is nearer and drawn later
+        {2, 9, 1, -9, kRed},                      // order beats z
+    };
+    auto& red = sprite("red", {0, 0, 0}, {1, 0, 0, 1});
+    auto& blue = sprite("blue", {0.5f, 0, 0}, {0, 0, 1, 1});
+    for (const Case& c : cases) {
+        red.sortingOrder = c.redOrder;
+        red.object().setLocalPosition(eng::Vec3{0, 0, c.redZ});
+        blue.sortingOrder = c.blueOrder;
+        blue.object().setLocalPosition(eng::Vec3{0.5f, 0, c.blueZ});
+        Frame f(t.engine);
+        EXPECT_TRUE(looksLike(f.at(540 + 0.25f * kPpu, 960), c.expected)) << c.redOrder << " " << c.redZ;
+        EXPECT_TRUE(looksLike(f.at(540 - 0.25f * kPpu, 960), kRed));   // only red there
+        EXPECT_TRUE(looksLike(f.at(540 + 0.75f * kPpu, 960), kBlue));  // only blue there
+    }
+}
+
+TEST_F(RenderTest, SizeComesFromThePictureOrTheFieldTimesScale) {
+    auto& s = sprite("s", {0, 0, 0}, {1, 0, 0, 1});
+    struct Case {
+        eng::Vec2 size, scale;
+        float halfWidthPx, halfHeightPx;
+    } cases[] = {
+        {{0, 0}, {1, 1}, 96, 96},      // 100 x 100 picture: one world unit
+        {{2, 1}, {1, 1}, 192, 96},     // the drawn size in world units
+        {{0, 0}, {2, 0.5f}, 192, 48},  // the object's scale
+        {{1, 1}, {-1, 1}, 96, 96},     // a mirrored object keeps its size
+    };
+    for (const Case& c : cases) {
+        s.size = c.size;
+        s.object().transform.localScale = c.scale;
+        Frame f(t.engine);
+        EXPECT_TRUE(looksLike(f.at(540 + c.halfWidthPx - 3, 960), kRed)) << c.halfWidthPx;
+        EXPECT_TRUE(looksLike(f.at(540 + c.halfWidthPx + 3, 960), kBackground)) << c.halfWidthPx;
+        EXPECT_TRUE(looksLike(f.at(540, 960 - c.halfHeightPx + 3), kRed)) << c.halfHeightPx;
+        EXPECT_TRUE(looksLike(f.at(540, 960 - c.halfHeightPx - 3), kBackground)) << c.halfHeightPx;
+    }
+}
+
+TEST_F(RenderTest, ColourTintsAndAlphaBlendsOverTheBackground) {
+    auto& s = sprite("s", {0, 0, 0}, {1, 0, 0, 0.5f});
+    Frame half(t.engine);
+    EXPECT_TRUE(looksLike(half.at(540, 960), {(255 + 242) / 2, 230 / 2, 242 / 2}, 4));
+    s.color = {0, 0, 0, 0};
+    EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), kBackground));
+    s.sprite.clear();
+    s.color = {1, 1, 1, 1};
+    EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), kBackground));
+}
+
+TEST_F(RenderTest, FlipsAndRotationTurnThePicture) {
+    auto& o = t.engine.scenes().create("halves");
+    auto& s = o.add<eng::SpriteRenderer>("t/halves");
+    const Rgb green{0, 255, 0};
+    struct Case {
+        bool flipX;
+        float scaleX, rotation;
+        Rgb left, right, above;
+    } cases[] = {
+        {false, 1, 0, kRed, green, kRed},
+        {true, 1, 0, green, kRed, green},
+        {false, -1, 0, green, kRed, green},  // a negative scale mirrors too
+        {true, -1, 0, kRed, green, kRed},
+        {false, 1, 90, kRed, kRed, green},  // anticlockwise: the right half turns to the top
+    };
+    for (const Case& c : cases) {
+        s.flipX = c.flipX;
+        o.transform.localScale = {c.scaleX, 1};
+        o.transform.localRotation = c.rotation;
+        Frame f(t.engine);
+        EXPECT_TRUE(looksLike(f.at(540 - 48, 960 + 20), c.left)) << c.flipX << c.scaleX << c.rotation;
+        EXPECT_TRUE(looksLike(f.at(540 + 48, 960 + 20), c.right)) << c.flipX << c.scaleX << c.rotation;
+        EXPECT_TRUE(looksLike(f.at(540 - 20, 960 - 48), c.above)) << c.flipX << c.scaleX << c.rotation;
+    }
+}
+
+TEST_F(RenderTest, TrailFollowsThePathAndFadesAway) {
+    auto& o = t.engine.scenes().create("comet");
+    auto& trail = o.add<eng::TrailRenderer>();
+    trail.time = 0.5f;
+    trail.width = 0.2f;
+    trail.color = {0, 0, 1, 1};
+    trail.endColor = {0, 0, 1, 1};
+    for (int i = 0; i <= 10; ++i) {  // moves from x = -1 to x = 1 in 10 frames
+        o.setLocalPosition(eng::Vec2{-1 + 0.2f * float(i), 0});
+        t.frames(1);
+    }
+    EXPECT_EQ(trail.pointCount(), 11u);
+    Frame f(t.engine);
+    EXPECT_TRUE(looksLike(f.at(540, 960), kBlue, 40));              // on the path
+    EXPECT_TRUE(looksLike(f.at(540, 960 - 0.3f * kPpu), kBackground));  // beside it
+
+    trail.emitting = false;
+    t.seconds(0.6);
+    EXPECT_EQ(trail.pointCount(), 0u);
+    trail.emitting = true;
+    t.frames(2);
+    EXPECT_EQ(trail.pointCount(), 1u);  // an object at rest keeps one point
+    trail.clear();
+    EXPECT_EQ(trail.pointCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Accessories: bows, headbands, glasses, hats, scarves, a flower crown and a tiara.
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tools/artgen/garments/families.h"
+#include "tools/artgen/garments/patterns.h"
+#include "tools/artgen/garments/trims.h"
+
+namespace artgen::wear {
+
+namespace {
+
+void hairBow(Art& art) {
+    bow(art, 196, 124, 40, "#f25c8a");
+    dots(art, ellipseShape(170, 112, 16, 12), 9, 2.2, "#ffffff");
+}
+
+void headband(Art& art) {
+    art.line({{166, 190}, {176, 130}, {212, 96}, {256, 86}, {300, 96}, {336, 130}, {346, 190}}, kInk, 16);
+    art.line({{166, 190}, {176, 130}, {212, 96}, {256, 86}, {300, 96}, {336, 130}, {346, 190}}, "#8cc8ff", 10);
+    art.shine({{186, 124}, {214, 100}}, 3, 0.7);
+    bow(art, 300, 98, 20, "#ffe27a");
+}
+
+void roundGlasses(Art& art) {
+    for (double x : {222.0, 290.0}) {
+        Shape lens = ellipseShape(x, 212, 28, 25);
+        art.fill(lens, "#cfe8ff", 0.35);
+        art.stroke(lens, kInk, 8);
+        art.stroke(lens, "#a66a4a", 4.5);
+        art.shine({{x - 14, 204}, {x - 6, 196}}, 3, 0.8);
+    }
+    art.line({{250, 206}, {256, 202}, {262, 206}}, "#a66a4a", 4);
+    art.line({{194, 208}, {166, 204}}, "#a66a4a", 4);
+    art.line({{318, 208}, {346, 204}}, "#a66a4a", 4);
+}
+
+void sunHat(Art& art) {
+    Shape brim = ellipseShape(256, 124, 158, 34);
+    art.piece(brim, "#ffe0a0");
+    Shape crown = smooth({{186, 126, true}, {190, 80}, {220, 54}, {256, 50}, {292, 54}, {322, 80}, {326, 126, true}});
+    art.piece(crown, "#ffd27a");
+    for (double y = 70; y < 120; y += 12) fold(art, {{196, y + 8}, {256, y}, {316, y + 8}}, "#ffd27a", 0.35);
+    Shape ribbon = slice(crown, 100, 122);
+    panel(art, ribbon, Fabric{"#f25c8a"});
+    flower(art, 304, 110, 22, "#ffffff", "#ffc94d");
+    art.shine({{120, 118}, {150, 104}}, 4, 0.6);
+}
+
+void heartShades(Art& art) {
+    for (double x : {222.0, 290.0}) {
+        heart(art, x, 212, 30, "#f25c8a");
+        heart(art, x, 210, 22, "#4a3b4d", false);
+        art.shine({{x - 14, 200}, {x - 6, 194}}, 3, 0.7);
+    }
+    art.line({{250, 204}, {262, 204}}, "#f25c8a", 5);
+    art.line({{193, 204}, {166, 200}}, "#f25c8a", 4);
+    art.line({{319, 204}, {346, 200}}, "#f25c8a", 4);
+}
+
+void scarf(Art& art) {
+    const Fabric knit{"#e4485a", Print::Stripes, "#fff3df", 0.6};
+    Shape wrap = mirrored({{256, 352}, {228, 346}, {206, 332}, {212, 310}, {236, 304}, {256, 308}});
+    panel(art, wrap, knit);
+    Shape tail = smooth({{276, 330, true}, {306, 334}, {312, 430, true}, {282, 430, true}, {280, 360}});
+    panel(art, tail, knit);
+    for (double x = 285; x < 312; x += 7) art.line({{x, 430}, {x, 446}}, "#e4485a", 4);
+}
+
+void flowerCrown(Art& art) {
+    art.line({{170, 148}, {200, 112}, {256, 98}, {312, 112}, {342, 148}}, "#4f8a3c", 5);
+    const std::vector<std::string> colors{"#ff9cc2", "#ffe27a", "#c6aaff", "#fbf7f2", "#ff8f7a"};
+    int i = 0;
+    for (double t = 0; t <= 1.001; t += 1.0 / 8, ++i) {
+        double a = M_PI * (1.1 - 1.2 * t);
+        double x = 256 + 92 * std::cos(a), y = 160 - 64 * std::sin(a);
+        art.fill(ellipseShape(x + 8, y + 6, 8, 4), "#79c76a");
+        flower(art, x, y, 20, colors[size_t(i) % colors.size()], "#ffc94d");
+    }
+}
+
+void tiara(Art& art) {
+    Shape band = smooth({{180, 120, true}, {204, 72}, {226, 98}, {256, 46, true}, {286, 98}, {308, 72}, {332, 120, true},
+                         {256, 104}});
+    art.fill(band, art.linear(180, 50, 330, 120, {{0, "#fff6d0"}, {0.5, "#ffc94d"}, {1, "#d9962e"}}));
+    art.outline(band);
+    for (auto [x, y, c] : std::vector<std::tuple<double, double, const char*>>{
+             {256, 76, "#f25c8a"}, {206, 96, "#8cc8ff"}, {306, 96, "#8cc8ff"}, {230, 104, "#c6aaff"}, {282, 104, "#c6aaff"}}) {
+        art.circle(x, y, 7, c);
+        art.dot(x - 2, y - 2, 2, "#ffffff", 0.9);
+    }
+    art.circle(256, 46, 5, "#fff3df");
+    star(art, 340, 70, 9, "#fff6d0");
+}
+
+void draw(Art& art, int n) {
+    switch (n) {
+        case 1: hairBow(art); break;
+        case 2: headband(art); break;
+        case 3: roundGlasses(art); break;
+        case 4: sunHat(art); break;
+        case 5: heartShades(art); break;
+        case 6: scarf(art); break;
+        case 7: flowerCrown(art); break;
+        default: tiara(art); break;
+    }
+}
+
+}  // namespace
+
+void writeAccessories(const Writer& w) {
+    for (int n = 1; n <= 8; ++n) w.garment("access", n, [n](Art& a) { draw(a, n); });
+}
+
+}  // namespace artgen::wear
