@@ -1,4 +1,6 @@
 // The world half of the input layer's hit tests: which touch area takes a press.
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/input/hit_test.h"

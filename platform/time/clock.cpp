@@ -5,7 +5,8 @@
 
 namespace eng {
 
-Clock::Clock(bool fixed, TimePoint start) : fixed_(fixed), start_(start) {}
+Clock::Clock(bool fixed, TimePoint start)
+    : fixed_(fixed), start_(fixed ? std::chrono::floor<std::chrono::seconds>(start) : start) {}
 
 TimePoint Clock::now() const {
     auto offset = std::chrono::duration_cast<std::chrono::system_clock::duration>(

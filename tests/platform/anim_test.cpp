@@ -98,6 +98,7 @@ TEST_F(AnimTest, ClipsDriveTransformAlphaAndSpritesOfTheObjectAndItsChildren) {
                            .key(AnimProperty::ScaleY, 0, 3)
                            .key(AnimProperty::Alpha, 0, 0, Ease::Linear, "glow")
                            .key(AnimProperty::Alpha, 1, 1, Ease::Linear, "glow")
+                           .sprite(0, "fx/star1", "glow")
                            .sprite(0.5f, "fx/star2", "glow"));
     wake(o);
     a.advance(0.25f);
@@ -106,7 +107,7 @@ TEST_F(AnimTest, ClipsDriveTransformAlphaAndSpritesOfTheObjectAndItsChildren) {
     EXPECT_FLOAT_EQ(o.transform.localScale.y, 3);
     EXPECT_FLOAT_EQ(o.transform.localScale.x, 1) << "untouched channels stay as they are";
     EXPECT_NEAR(picture.alpha, 0.25f, 1e-5);
-    EXPECT_TRUE(picture.sprite.empty());
+    EXPECT_EQ(picture.sprite, "fx/star1");
     a.advance(0.5f);
     EXPECT_EQ(picture.sprite, "fx/star2");
 }

@@ -17,7 +17,6 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/log.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -163,7 +162,6 @@ TEST_F(AudioTest, OneShotsOverlapCarryTheSourcePitchAndAreRecorded) {
 }
 
 TEST_F(AudioTest, MissingOrUnsafeClipsNeitherCrashNorPlay) {
-    eng::setLogQuiet(true);
     AudioSource& s = source("button");
     for (const char* name : {"nothing-here", "../sounds/beep", "", "/etc/passwd"}) {
         s.clip = name;
