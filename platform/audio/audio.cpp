@@ -82,11 +82,12 @@ float clampPitch(float p) { return std::clamp(p, 0.01f, 8.0f); }
 
 }  // namespace
 
-struct Voice {
+struct AudioSystem::Voice {
     VoiceId id = 0;
     std::shared_ptr<const AudioClip> clip;
     VoiceSettings settings;
     AlSource al;
+    float gain = 1;  // as last sent to the output
     // Without an OpenAL source the voice's progress follows game time at its pitch.
     double position = 0;
     double lastTime = 0;
@@ -110,6 +111,8 @@ struct AudioSystem::Impl {
 };
 
 namespace {
+
+using Voice = AudioSystem::Voice;
 
 void advanceSimulated(Voice& v, double now) {
     v.position += (now - v.lastTime) * clampPitch(v.settings.pitch);
@@ -225,16 +228,19 @@ void AudioSystem::changeVoice(VoiceId id, const VoiceSettings& s) {
     advanceSimulated(*v, engine_.gameTime());
     v->settings = s;
     if (ALuint src = v->al.id()) {
-        alSourcef(src, AL_GAIN, std::clamp(s.volume, 0.0f, 1.0f) * groupGain(s.group));
         alSourcef(src, AL_PITCH, clampPitch(s.pitch));
         alSourcei(src, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
     }
+    applyGain(*v);
 }
 
 void AudioSystem::applyGains() {
-    for (auto& v : impl_->voices)
-        if (ALuint src = v.al.id())
-            alSourcef(src, AL_GAIN, std::clamp(v.settings.volume, 0.0f, 1.0f) * groupGain(v.settings.group));
+    for (auto& v : impl_->voices) applyGain(v);
+}
+
+void AudioSystem::applyGain(Voice& v) const {
+    v.gain = std::clamp(v.settings.volume, 0.0f, 1.0f) * groupGain(v.settings.group);
+    if (ALuint src = v.al.id()) alSourcef(src, AL_GAIN, v.gain);
 }
 
 std::vector<VoiceInfo> AudioSystem::voices() const {
@@ -244,7 +250,7 @@ std::vector<VoiceInfo> AudioSystem::voices() const {
         i.id = v.id;
         i.clip = v.clip->name();
         i.group = v.settings.group;
-        i.gain = std::clamp(v.settings.volume, 0.0f, 1.0f) * groupGain(v.settings.group);
+        i.gain = v.gain;
         i.pitch = clampPitch(v.settings.pitch);
         i.loop = v.settings.loop;
         i.alSource = v.al.id();

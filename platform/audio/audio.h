@@ -79,10 +79,12 @@ public:
     void detachSource(AudioSource& s);
 
     struct Impl;
+    struct Voice;
     Impl& impl() { return *impl_; }
 
 private:
     void applyGains();
+    void applyGain(Voice& v) const;
 
     Engine& engine_;
     std::unique_ptr<Impl> impl_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/text/mixed_text.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -118,11 +119,20 @@ TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& s
     e.lastUse = ++uses_;
     TTF_Font* f = text.empty() ? nullptr : fontFor(text, style.bold, style.pixelSize);
     if (!f) return e;
-    TTF_SetFontOutline(f, std::max(0, style.outline));
-    TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    Uint32(std::max(0, style.wrapWidth)));
-    TTF_SetFontOutline(f, 0);
+    SDL_Surface* s = nullptr;
+    if (needsMixedRuns(text, f)) {
+        s = renderMixedText(text, style, [&](Script sc) {
+            TTF_Font* runFont = font(fontFileFor(sc, style.bold), style.pixelSize);
+            if (runFont) TTF_SetFontScriptName(runFont, scriptTag(sc));
+            return runFont;
+        });
+    } else {
+        TTF_SetFontOutline(f, std::max(0, style.outline));
+        TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+        s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                           Uint32(std::max(0, style.wrapWidth)));
+        TTF_SetFontOutline(f, 0);
+    }
     if (!s) return e;
     e.w = s->w;
     e.h = s->h;

@@ -24,11 +24,13 @@ constexpr float kStep = eng::Engine::kPhysicsStep;
 // Logs contact calls as "TriggerEnter:tag"; a run of Stay calls shows once.
 struct Recorder : eng::Component {
     std::vector<std::string> log;
+    std::vector<std::string>* sink = nullptr;  // outlives the object
     std::vector<eng::Contact> enters;
     void note(const std::string& what, const eng::Contact& c) {
         std::string line = what + ":" + c.other.tag();
         if (what.find("Stay") != std::string::npos && !log.empty() && log.back() == line) return;
         log.push_back(line);
+        if (sink) sink->push_back(line);
     }
     void onTriggerEnter(const eng::Contact& c) override { note("TriggerEnter", c); }
     void onTriggerStay(const eng::Contact& c) override { note("TriggerStay", c); }
@@ -169,27 +171,30 @@ TEST_F(PhysicsTest, DisabledTriggerSendsExitToTheOneInsideAndEnterWhenBack) {
 
 // Calls come after the step, with transforms already updated; a callback may destroy both objects.
 struct DestroyOnHit : eng::Component {
-    int hits = 0;
-    bool transformCurrent = false;
+    int* hits;
+    bool* transformCurrent;
+    DestroyOnHit(int* h, bool* current) : hits(h), transformCurrent(current) {}
     void onCollisionEnter(const eng::Contact& c) override {
-        ++hits;
+        ++*hits;
         auto* rb = object().get<eng::RigidBody2D>();
-        transformCurrent = (object().worldPosition().xy() - rb->position()).length() < 1e-5f;
+        *transformCurrent = (object().worldPosition().xy() - rb->position()).length() < 1e-5f;
         engine().scenes().destroy(c.other);
         engine().scenes().destroy(object());
     }
 };
 
 TEST_F(PhysicsTest, DestroyingBothObjectsInsideCollisionEnterIsSafe) {
-    GameObject& g = ground();
-    auto& groundRec = g.add<Recorder>();
-    GameObject& b = ball({0, 2});
-    auto& hit = b.add<DestroyOnHit>();
+    std::vector<std::string> groundLog;
+    ground().add<Recorder>().sink = &groundLog;
+    int hits = 0;
+    bool transformCurrent = false;
+    ball({0, 2}).add<DestroyOnHit>(&hits, &transformCurrent);
     steps(120);
-    EXPECT_EQ(hit.hits, 1);
-    EXPECT_TRUE(hit.transformCurrent);
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(transformCurrent);
     EXPECT_TRUE(scenes().allObjects().empty());
-    (void)groundRec;  // destroyed in the same delivery: it must not be called after that
+    // The ground hears of the hit once, and nothing after it was destroyed.
+    EXPECT_EQ(groundLog, std::vector<std::string>{"CollisionEnter:Ball"});
 }
 
 TEST_F(PhysicsTest, CallbackTurningAColliderIntoATriggerSwitchesTheKindOfContact) {
@@ -269,7 +274,7 @@ TEST_F(PhysicsTest, ChildColliderRidesItsParentsBodyWithTheParentsScale) {
     b.transform.localScale = {0.2f, 0.2f};
     auto& rec = b.add<Recorder>();
     rb.setVelocity({0, -2});
-    steps(40);  // the panel moves 1.6 down: the coin at y = -1.6 sweeps over the ball at y = -3? not yet
+    steps(40);  // the panel is 1.6 down: the coin (centre 2, -1.6, radius 0.5) is still above the ball
     EXPECT_TRUE(rec.log.empty());
     steps(40);
     ASSERT_FALSE(rec.log.empty());

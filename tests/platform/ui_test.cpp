@@ -399,6 +399,11 @@ TEST_F(UiTest, DevanagariIsShapedAndCyrillicHasEveryGlyph) {
     for (char32_t cp = 0x0410; cp <= 0x044F; ++cp) EXPECT_TRUE(TTF_GlyphIsProvided32(latin, cp)) << int(cp);
     EXPECT_TRUE(TTF_GlyphIsProvided32(latin, 0x0401));  // Ё
     EXPECT_TRUE(TTF_GlyphIsProvided32(latin, 0x0451));  // ё
+    // Latin letters in Hindi text come from the Latin font, shaped as their own run.
+    int hindi = 0, english = 0;
+    TTF_SizeUTF8(deva, "स्तर ", &hindi, &h);
+    TTF_SizeUTF8(text.fontFor("Level", false, 48), "Level", &english, &h);
+    EXPECT_NEAR(text.measure("स्तर Level", {48}).x, hindi + english, 2);
     SDL_Point size = text.measure("नमस्ते दुनिया", {48});
     EXPECT_GT(size.x, 100);
     EXPECT_GT(size.y, 40);
