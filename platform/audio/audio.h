@@ -61,7 +61,8 @@ public:
     void recordPlay(PlayedSound p);
     std::vector<PlayedSound> takePlayed();
 
-    // Keeps sources' gains in step with the mixer; frees finished one-shot voices.
+    // Once a frame: starts the sources' play-on-awake, keeps their voices in step with their volume and
+    // pitch, frees finished voices.
     void update();
 
     // The clip of that name, loaded once; nullptr when missing (logged once).

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng {

@@ -1,6 +1,7 @@
 #pragma once
 // A sound player on an object: its own clip (play / stop, optionally looping) and overlapping one-shots.
-// Every start is recorded with the object's path and the pitch it plays at.
+// Every start is recorded with the object's path and the pitch it plays at. Hiding the object stops its
+// own clip (one-shots ring out); destroying it silences everything it plays.
 #include <string>
 #include <vector>
 

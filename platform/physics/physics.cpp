@@ -96,7 +96,7 @@ void PhysicsWorld::step(float dt) {
     w.syncColliders(objects);
     w.world.Step(dt, 8, 3);
     w.readBack();
-
+    w.overlapNonDynamic();
     w.deliver();
 }
 

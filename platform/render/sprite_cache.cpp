@@ -2,9 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "platform/resources/resources.h"
 
@@ -58,10 +60,12 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
 SpriteCache::~SpriteCache() { clear(); }
 
 void SpriteCache::clear() {
-    for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
+    for (auto& [k, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
     textures_.clear();
     surfaces_.clear();
+    textureBytes_ = 0;
 }
 
 bool SpriteCache::exists(const std::string& path) const { return resources_.spriteFile(path).has_value(); }
@@ -97,7 +101,10 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
     auto key = std::make_tuple(path, w, h);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.texture;
+    }
     SDL_Texture* t = nullptr;
     if (auto file = resources_.spriteFile(path)) {
         if (SDL_Surface* s = rasterise(*file, w, h)) {
@@ -106,8 +113,26 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
             SDL_FreeSurface(s);
         }
     }
-    textures_[key] = t;
+    textures_[key] = {t, ++uses_};
+    if (t) {
+        textureBytes_ += size_t(w) * size_t(h) * 4;
+        if (textureBytes_ > kTextureBudget) evictTextures(key);
+    }
     return t;
+}
+
+void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {
+    std::vector<std::pair<uint64_t, std::tuple<std::string, int, int>>> byAge;
+    for (auto& [k, c] : textures_)
+        if (c.texture && k != keep) byAge.emplace_back(c.lastUse, k);
+    std::sort(byAge.begin(), byAge.end());
+    for (auto& [use, k] : byAge) {
+        if (textureBytes_ <= kTextureBudget / 4 * 3) break;
+        auto it = textures_.find(k);
+        SDL_DestroyTexture(it->second.texture);
+        textureBytes_ -= size_t(std::get<1>(k)) * size_t(std::get<2>(k)) * 4;
+        textures_.erase(it);
+    }
 }
 
 }  // namespace eng

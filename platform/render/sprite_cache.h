@@ -2,6 +2,7 @@
 // Sprites by resource path, rasterised at the pixel size they are drawn at, cached per size.
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -29,7 +30,16 @@ public:
 private:
     SDL_Renderer* renderer_;
     const Resources& resources_;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUse = 0;
+    };
+    // Sizes change while pictures scale in and out: the least recently drawn go past a memory budget.
+    void evictTextures(const std::tuple<std::string, int, int>& keep);
+    std::map<std::tuple<std::string, int, int>, CachedTexture> textures_;
+    uint64_t uses_ = 0;
+    size_t textureBytes_ = 0;
+    static constexpr size_t kTextureBudget = size_t(256) << 20;
     std::map<std::tuple<std::string, int, int>, SDL_Surface*> surfaces_;
     std::map<std::string, SDL_Point> natural_;
 };

@@ -54,7 +54,8 @@ void Dropdown::choose(int index) {
 void Dropdown::buildItem(GameObject& content, int i, float height, float textSize) {
     GameObject& item = content.createChild("Item " + std::to_string(i));
     item.add<UiRect>(UiRect::topStrip(float(i) * height, height));
-    item.add<Image>("", i == value_ ? selectedItemColor : itemColor);
+    bool chosen = i == value_;
+    item.add<Image>(chosen ? selectedItemSprite : "", chosen ? selectedItemColor : itemColor);
     item.add<Button>().addListener([this, i] { choose(i); });
     GameObject& caption = item.createChild("Item Label");
     caption.add<UiRect>(UiRect::stretch(24, 0, 24, 0));
@@ -82,7 +83,7 @@ void Dropdown::show() {
     bool below = own.y + own.h + listHeight <= kDesignHeight || own.y < listHeight;
     UiLayout at{{0, below ? 1.0f : 0.0f}, {1, below ? 1.0f : 0.0f}, {0.5f, below ? 0.0f : 1.0f}, {0, 0}, {0, listHeight}};
     list_->add<UiRect>(at);
-    list_->add<Image>("", listColor);
+    list_->add<Image>(listSprite, listColor);
     GameObject& content = list_->createChild("Content");
     content.add<UiRect>(UiRect::topStrip(0, height * float(options.size())));
     auto& scroll = list_->add<ScrollView>();

@@ -25,6 +25,8 @@ public:
     float itemHeight = 0;     // design pixels; 0: the dropdown's own height
     int maxVisibleItems = 6;  // more entries scroll
     float fontSize = 0;       // 0: the label's size
+    std::string listSprite;          // empty: plain boxes of the colours below
+    std::string selectedItemSprite;
     Color listColor{1, 1, 1, 1};
     Color itemColor{1, 1, 1, 1};
     Color selectedItemColor{0.85f, 0.9f, 1, 1};

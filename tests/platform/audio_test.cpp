@@ -261,25 +261,28 @@ fs::path waveOutput() {
     return out;
 }
 
+// The loudest sample of the file's second half, well after any change made as the sound began.
 int peakOf(const fs::path& wav) {
     eng::PcmSound pcm;
     std::string error;
     if (!eng::loadWavPcm(wav, pcm, error)) return -1;
     int peak = 0;
-    for (int16_t s : pcm.samples) peak = std::max(peak, std::abs(int(s)));
+    for (size_t i = pcm.samples.size() / 2; i < pcm.samples.size(); ++i)
+        peak = std::max(peak, std::abs(int(pcm.samples[i])));
     return peak;
 }
 
-// Plays the tone for a moment on a real device at a mixer level; the peak of what reached the output.
+// Plays the tone for a moment on a real device, changing the mixer level once it sounds; the peak of
+// what reached the output.
 int playedPeak(testing_support::TestEngine& t, float soundDecibels) {
     fs::path out = waveOutput();
     {
         AudioSystem device(t.engine, true);
         if (!device.hasDevice()) return -2;
-        device.setParameter("SoundVolume", soundDecibels);
         eng::VoiceId v = device.startVoice("hum", {AudioGroup::Sound, 1, 1, true});
         auto info = device.voices();
         if (info.size() != 1 || info[0].alSource == 0) return -3;
+        device.setParameter("SoundVolume", soundDecibels);
         ALfloat gain = -1;
         alGetSourcef(info[0].alSource, AL_GAIN, &gain);
         EXPECT_NEAR(gain, AudioSystem::decibelsToGain(soundDecibels), 1e-5);

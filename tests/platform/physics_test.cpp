@@ -170,31 +170,35 @@ TEST_F(PhysicsTest, DisabledTriggerSendsExitToTheOneInsideAndEnterWhenBack) {
 }
 
 // Calls come after the step, with transforms already updated; a callback may destroy both objects.
-struct DestroyOnHit : eng::Component {
+struct DestroyBothOnHit : eng::Component {
     int* hits;
     bool* transformCurrent;
-    DestroyOnHit(int* h, bool* current) : hits(h), transformCurrent(current) {}
+    DestroyBothOnHit(int* h, bool* current) : hits(h), transformCurrent(current) {}
     void onCollisionEnter(const eng::Contact& c) override {
         ++*hits;
-        auto* rb = object().get<eng::RigidBody2D>();
-        *transformCurrent = (object().worldPosition().xy() - rb->position()).length() < 1e-5f;
+        GameObject& mover = object().get<eng::RigidBody2D>() ? object() : c.other;
+        *transformCurrent = (mover.worldPosition().xy() - mover.get<eng::RigidBody2D>()->position()).length() < 1e-5f;
         engine().scenes().destroy(c.other);
         engine().scenes().destroy(object());
     }
 };
 
 TEST_F(PhysicsTest, DestroyingBothObjectsInsideCollisionEnterIsSafe) {
-    std::vector<std::string> groundLog;
-    ground().add<Recorder>().sink = &groundLog;
     int hits = 0;
     bool transformCurrent = false;
-    ball({0, 2}).add<DestroyOnHit>(&hits, &transformCurrent);
+    std::vector<std::string> log;
+    GameObject& g = ground();
+    GameObject& b = ball({0, 2});
+    for (GameObject* o : {&g, &b}) {
+        o->add<DestroyBothOnHit>(&hits, &transformCurrent);
+        o->add<Recorder>().sink = &log;
+    }
     steps(120);
+    // Whichever hears first destroys both; the destroyed one hears nothing more.
     EXPECT_EQ(hits, 1);
+    EXPECT_EQ(log.size(), 1u);
     EXPECT_TRUE(transformCurrent);
     EXPECT_TRUE(scenes().allObjects().empty());
-    // The ground hears of the hit once, and nothing after it was destroyed.
-    EXPECT_EQ(groundLog, std::vector<std::string>{"CollisionEnter:Ball"});
 }
 
 TEST_F(PhysicsTest, CallbackTurningAColliderIntoATriggerSwitchesTheKindOfContact) {
@@ -280,6 +284,17 @@ TEST_F(PhysicsTest, ChildColliderRidesItsParentsBodyWithTheParentsScale) {
     ASSERT_FALSE(rec.log.empty());
     EXPECT_EQ(rec.log.front(), "TriggerEnter:CoinLift");
     EXPECT_NEAR(coin.worldPosition().y, -3.2f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, NestedBodiesEachKeepTheirOwnWorldMotion) {
+    GameObject& panel = make("panel", "Panel", {0, 0});
+    panel.add<eng::RigidBody2D>(BodyType::Kinematic).setVelocity({0, -1});
+    GameObject& door = make("door", "Door", {1, 0}, &panel);
+    door.add<eng::RigidBody2D>(BodyType::Kinematic).setVelocity({0, -1});
+    steps(50);
+    EXPECT_NEAR(panel.worldPosition().y, -1.0f, 1e-3f);
+    EXPECT_NEAR(door.worldPosition().y, -1.0f, 1e-3f);
+    EXPECT_NEAR(door.localPosition().x, 1.0f, 1e-3f);
 }
 
 // Convex pieces of at most eight corners that cover exactly the outline.

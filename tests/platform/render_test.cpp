@@ -1,6 +1,8 @@
 // World sprites and trails drawn headless, checked by reading back the frame's pixels.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/core/engine.h"
@@ -18,7 +20,8 @@ struct Rgb {
 
 // A content folder of two pictures: a white square and a square whose left half is red, right half green.
 std::filesystem::path writeTestArt() {
-    auto dir = std::filesystem::temp_directory_path() / "pirouelle_render_test";
+    // One folder per process: test runners may run these cases in parallel processes.
+    auto dir = std::filesystem::temp_directory_path() / ("pirouelle_render_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "Resources/t");
     std::ofstream(dir / "Resources/t/white.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
@@ -54,6 +57,10 @@ private:
 
 class RenderTest : public ::testing::Test {
 protected:
+    ~RenderTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(t.engine.config().assetsDir, ec);
+    }
     static eng::EngineConfig config() {
         auto c = testing_support::headlessConfig();
         c.assetsDir = writeTestArt();

@@ -1,6 +1,8 @@
 // Interface layout, widgets and text, on the headless engine with real pointer input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/core/engine.h"
@@ -27,7 +29,8 @@ using eng::UiRect;
 using eng::Vec2;
 
 std::filesystem::path writeTestArt() {
-    auto dir = std::filesystem::temp_directory_path() / "pirouelle_ui_test";
+    // One folder per process: test runners may run these cases in parallel processes.
+    auto dir = std::filesystem::temp_directory_path() / ("pirouelle_ui_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "Resources/t");
     std::ofstream(dir / "Resources/t/white.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
@@ -45,6 +48,10 @@ std::filesystem::path writeTestArt() {
 
 class UiTest : public ::testing::Test {
 protected:
+    ~UiTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(t.engine.config().assetsDir, ec);
+    }
     static eng::EngineConfig config() {
         auto c = testing_support::headlessConfig();
         c.assetsDir = writeTestArt();

@@ -1,5 +1,6 @@
-// contactsheet ASSETS_DIR OUT_DIR: PNG sheets of the tile pictures, the doll in a dozen outfits, every hair
-// and every face, for checking the generated art by eye. Missing pictures are skipped with a message.
+// contactsheet ASSETS_DIR OUT_DIR: PNG sheets of the tile pictures, the doll in a few dozen outfits, every
+// hair alone and under every headwear, and every face, for checking the generated art by eye. Missing
+// pictures are skipped with a message.
 #include <cstdio>
 
 #include "tools/contactsheet/canvas.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     written += contactsheet::tileSheets(resources, out, font.get());
     written += contactsheet::outfitSheet(resources, out, font.get());
     written += contactsheet::hairSheets(resources, out, font.get());
+    written += contactsheet::headwearSheets(resources, out, font.get());
     written += contactsheet::faceSheet(resources, out, font.get());
     std::printf("contactsheet: %d sheets in %s\n", written, out.string().c_str());
     return 0;

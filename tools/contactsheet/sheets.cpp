@@ -127,6 +127,20 @@ int hairSheets(const fs::path& resources, const fs::path& out, TTF_Font* font) {
     });
 }
 
+int headwearSheets(const fs::path& resources, const fs::path& out, TTF_Font* font) {
+    // Headwear is one picture for every hair, so each hair is shown under each of them.
+    static const char* const kHeadwear[] = {"access/1", "access/2", "access/4", "access/7", "access/8"};
+    std::vector<std::string> cells;
+    for (const auto& hair : spritesUnder(resources, "hair"))
+        for (const char* hat : kHeadwear) cells.push_back(hair + " + " + hat);
+    const Grid g{176, 176, 10, 6};
+    return writePages("headwear", out, font, cells, g, [&](const std::string& cell, SDL_Surface* page, int x, int y) {
+        const size_t plus = cell.find(" + ");
+        drawDoll(resources, {"girl/1", "eye/Happy/1", "lips/Happy/1", cell.substr(0, plus), cell.substr(plus + 3)},
+                 288, 576, {56, 8, 176, 176}, page, x, y);
+    });
+}
+
 int faceSheet(const fs::path& resources, const fs::path& out, TTF_Font* font) {
     std::vector<std::string> faces = spritesUnder(resources, "eye");
     for (const auto& lips : spritesUnder(resources, "lips")) faces.push_back(lips);

@@ -18,10 +18,12 @@ void hairBow(Art& art) {
 }
 
 void headband(Art& art) {
-    art.line({{166, 190}, {176, 130}, {212, 96}, {256, 86}, {300, 96}, {336, 130}, {346, 190}}, kInk, 16);
-    art.line({{166, 190}, {176, 130}, {212, 96}, {256, 86}, {300, 96}, {336, 130}, {346, 190}}, "#8cc8ff", 10);
-    art.shine({{186, 124}, {214, 100}}, 3, 0.7);
-    bow(art, 300, 98, 20, "#ffe27a");
+    // Follows the crown a little inside the slimmest hair cap, so it rests on every style.
+    const std::vector<Pt> arc{{168, 192}, {174, 146}, {204, 112}, {256, 100}, {308, 112}, {338, 146}, {344, 192}};
+    art.line(arc, kInk, 16);
+    art.line(arc, "#8cc8ff", 10);
+    art.shine({{184, 136}, {210, 114}}, 3, 0.7);
+    bow(art, 304, 112, 20, "#ffe27a");
 }
 
 void roundGlasses(Art& art) {
@@ -38,15 +40,18 @@ void roundGlasses(Art& art) {
 }
 
 void sunHat(Art& art) {
-    Shape brim = ellipseShape(256, 124, 158, 34);
+    // The crown is as wide as the fullest hair and tall enough to hide the high buns under it.
+    Shape brim = ellipseShape(256, 126, 172, 36);
     art.piece(brim, "#ffe0a0");
-    Shape crown = smooth({{186, 126, true}, {190, 80}, {220, 54}, {256, 50}, {292, 54}, {322, 80}, {326, 126, true}});
+    Shape crown = smooth({{146, 130, true}, {150, 92}, {174, 54}, {214, 34}, {256, 29}, {298, 34}, {338, 54}, {362, 92},
+                          {366, 130, true}});
     art.piece(crown, "#ffd27a");
-    for (double y = 70; y < 120; y += 12) fold(art, {{196, y + 8}, {256, y}, {316, y + 8}}, "#ffd27a", 0.35);
-    Shape ribbon = slice(crown, 100, 122);
+    for (double y = 52; y < 104; y += 13) fold(art, {{166, y + 14}, {256, y}, {346, y + 14}}, "#ffd27a", 0.35);
+    Shape ribbon = slice(crown, 104, 128);
     panel(art, ribbon, Fabric{"#f25c8a"});
-    flower(art, 304, 110, 22, "#ffffff", "#ffc94d");
-    art.shine({{120, 118}, {150, 104}}, 4, 0.6);
+    flower(art, 332, 114, 22, "#ffffff", "#ffc94d");
+    art.shine({{110, 122}, {140, 106}}, 4, 0.6);
+    art.shine({{190, 66}, {218, 48}}, 4, 0.45);
 }
 
 void heartShades(Art& art) {
