@@ -6,10 +6,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
-#if __has_include("platform/physics/touch_area.h")
 #include "platform/physics/touch_area.h"
-#define PIROUELLE_HAS_TOUCH_AREA 1
-#endif
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -65,11 +62,7 @@ void setInteractable(eng::GameObject* o, bool on) {
 
 void setTouchEnabled(eng::GameObject* o, bool on) {
     if (!o) return;
-#ifdef PIROUELLE_HAS_TOUCH_AREA
     if (auto* t = o->get<eng::TouchArea>()) t->setEnabled(on);
-#else
-    (void)on;
-#endif
 }
 
 void trigger(eng::GameObject* o, const std::string& name) {

@@ -27,25 +27,38 @@ bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 using Piece = std::vector<size_t>;  // indices into the outline, anticlockwise
 
+// Fat triangles: area over the squares of the sides, largest for an equilateral one.
+float earQuality(Vec2 a, Vec2 b, Vec2 c) {
+    float sides = (b - a).length() * (b - a).length() + (c - b).length() * (c - b).length() +
+                  (a - c).length() * (a - c).length();
+    return sides > 0 ? cross(a, b, c) / sides : 0;
+}
+
+bool isEar(const std::vector<Vec2>& p, const std::vector<size_t>& ring, size_t i) {
+    size_t n = ring.size();
+    size_t ia = ring[(i + n - 1) % n], ib = ring[i], ic = ring[(i + 1) % n];
+    Vec2 a = p[ia], b = p[ib], c = p[ic];
+    if (cross(a, b, c) <= straightTolerance(b, a, c)) return false;  // reflex or straight corner
+    for (size_t j : ring) {
+        if (j == ia || j == ib || j == ic || p[j] == a || p[j] == b || p[j] == c) continue;
+        if (insideTriangle(p[j], a, b, c)) return false;
+    }
+    return true;
+}
+
+// Ear clipping that takes the best-shaped ear each time, so neighbours merge into fat pieces
+// instead of a fan of slivers.
 std::vector<Piece> earClip(const std::vector<Vec2>& p) {
     std::vector<size_t> ring(p.size());
     for (size_t i = 0; i < ring.size(); ++i) ring[i] = i;
     std::vector<Piece> tris;
     while (ring.size() > 3) {
         size_t n = ring.size(), ear = n;
-        for (size_t i = 0; i < n && ear == n; ++i) {
-            size_t ia = ring[(i + n - 1) % n], ib = ring[i], ic = ring[(i + 1) % n];
-            Vec2 a = p[ia], b = p[ib], c = p[ic];
-            if (cross(a, b, c) <= straightTolerance(b, a, c)) continue;  // reflex or straight corner
-            bool empty = true;
-            for (size_t j : ring) {
-                if (j == ia || j == ib || j == ic || p[j] == a || p[j] == b || p[j] == c) continue;
-                if (insideTriangle(p[j], a, b, c)) {
-                    empty = false;
-                    break;
-                }
-            }
-            if (empty) ear = i;
+        float best = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!isEar(p, ring, i)) continue;
+            float q = earQuality(p[ring[(i + n - 1) % n]], p[ring[i]], p[ring[(i + 1) % n]]);
+            if (ear == n || q > best) ear = i, best = q;
         }
         // A self-touching outline can leave no clean ear; clipping any corner still terminates.
         if (ear == n) ear = 0;

@@ -75,14 +75,19 @@ void scarf(Art& art) {
 }
 
 void flowerCrown(Art& art) {
-    art.line({{170, 148}, {200, 112}, {256, 98}, {312, 112}, {342, 148}}, "#4f8a3c", 5);
+    // A ring over the crown that stops above the temples, so no flower reaches the eyes.
+    auto onRing = [](double deg) {
+        const double a = deg * M_PI / 180;
+        return Pt{256 + 90 * std::cos(a), 170 - 76 * std::sin(a)};
+    };
+    std::vector<Pt> vine;
+    for (double deg = 166; deg >= 14; deg -= 19) vine.push_back(onRing(deg));
+    art.line(vine, "#4f8a3c", 5);
     const std::vector<std::string> colors{"#ff9cc2", "#ffe27a", "#c6aaff", "#fbf7f2", "#ff8f7a"};
-    int i = 0;
-    for (double t = 0; t <= 1.001; t += 1.0 / 8, ++i) {
-        double a = M_PI * (1.1 - 1.2 * t);
-        double x = 256 + 92 * std::cos(a), y = 160 - 64 * std::sin(a);
-        art.fill(ellipseShape(x + 8, y + 6, 8, 4), "#79c76a");
-        flower(art, x, y, 20, colors[size_t(i) % colors.size()], "#ffc94d");
+    for (int i = 0; i < 7; ++i) {
+        const Pt p = onRing(160 - 140.0 * i / 6);
+        art.fill(ellipseShape(p.x + 8, p.y + 6, 8, 4), "#79c76a");
+        flower(art, p.x, p.y, i == 0 || i == 6 ? 17 : 20, colors[size_t(i) % colors.size()], "#ffc94d");
     }
 }
 
