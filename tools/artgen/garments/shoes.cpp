@@ -46,6 +46,22 @@ Shape upper(const Shoe& s, bool right) {
     return smooth(side(p, right));
 }
 
+// A pump: pointed toe, the topline cut low so the instep shows, the back cupping the heel and the sole
+// rising off the ground under the arch.
+Shape pump(bool right) {
+    return smooth(side({{248, 945, true}, {254, 962}, {253, 981}, {245, 989, true}, {232, 986}, {218, 992},
+                        {202, 993}, {189, 987, true}, {195, 977}, {208, 970}, {222, 966}, {238, 956}},
+                       right));
+}
+
+// A slim heel under the back of the foot, tapering to a dark tip.
+void heel(Art& art, const Shoe& s, bool right) {
+    panel(art, smooth(side({{234, 984, true}, {250, 982, true}, {247, 1006}, {246, 1013, true}, {240, 1013, true}, {238, 1004}},
+                           right)),
+          Fabric{s.sole});
+    art.flat(smooth(side({{239, 1008, true}, {247, 1008, true}, {246, 1015, true}, {240, 1015, true}}, right)), kInk);
+}
+
 void sandal(Art& art, const Shoe& s, bool right) {
     Shape sole = smooth(side({{194, 980, true}, {256, 978, true}, {254, 988}, {238, 995}, {206, 995}, {193, 988}}, right));
     panel(art, sole, Fabric{s.sole});
@@ -65,7 +81,7 @@ void details(Art& art, const Shoe& s, bool right) {
         art.line(side({{212, 950}, {250, 946}}, right), darker(s.cloth.color, 0.15), 5);
     }
     if (has(s, Buckle)) art.flat(smooth(side({{240, 942, true}, {250, 942, true}, {250, 954, true}, {240, 954, true}}, right)), s.accent);
-    if (has(s, Bow)) bow(art, cx - 6, 960, 11, s.accent);
+    if (has(s, Bow)) bow(art, has(s, Heel) ? cx - 18 : cx - 6, has(s, Heel) ? 973 : 960, has(s, Heel) ? 10 : 11, s.accent);
     if (has(s, Stars)) star(art, cx, s.topY < 930 ? 930 : 970, 9, s.accent);
     if (has(s, Fluffy)) {
         Shape cuff = smooth(side({{body::legOuter(s.topY) - 13, s.topY - 6}, {body::legInner(s.topY) + 13, s.topY - 6},
@@ -76,8 +92,9 @@ void details(Art& art, const Shoe& s, bool right) {
     if (has(s, Ribbons))
         for (double y = 880; y < 950; y += 18) art.line(side({{220, y}, {246, y + 14}}, right), s.accent, 3), art.line(side({{246, y}, {220, y + 14}}, right), s.accent, 3);
     if (has(s, Gems)) {
-        for (double x : {210.0, 226.0, 242.0}) art.circle(right ? 512 - x : x, 976, 3.5, "#e3f4ff");
-        star(art, right ? 512 - 230 : 230, 950, 8, "#ffffff");
+        const std::vector<double> xs = has(s, Heel) ? std::vector<double>{220, 232} : std::vector<double>{210, 226, 242};
+        for (double x : xs) art.circle(right ? 512 - x : x, has(s, Heel) ? 980 : 976, 3.5, "#e3f4ff");
+        star(art, right ? 512 - (has(s, Heel) ? 242 : 230) : (has(s, Heel) ? 242 : 230), has(s, Heel) ? 964 : 950, 8, "#ffffff");
     }
 }
 
@@ -87,12 +104,16 @@ void drawShoe(Art& art, const Shoe& s) {
             sandal(art, s, right);
             continue;
         }
-        if (has(s, Heel)) panel(art, smooth(side({{240, 988, true}, {254, 986, true}, {252, 1008, true}, {244, 1008, true}}, right)), Fabric{s.sole});
-        Shape u = upper(s, right);
+        if (has(s, Heel)) heel(art, s, right);
+        Shape u = has(s, Heel) ? pump(right) : upper(s, right);
         panel(art, u, s.cloth);
-        panel(art, slice(u, 993 - s.sole_h, 1000), Fabric{s.sole});
+        if (has(s, Heel))
+            art.line(side({{193, 988}, {206, 992}, {220, 991}, {234, 985}}, right), s.sole, 3.5);
+        else
+            panel(art, slice(u, 993 - s.sole_h, 1000), Fabric{s.sole});
         details(art, s, right);
-        art.shine(side({{202, 972}, {208, 966}}, right), 4, 0.6);
+        art.shine(side(has(s, Heel) ? std::vector<Pt>{{198, 983}, {206, 977}} : std::vector<Pt>{{202, 972}, {208, 966}}, right), 4,
+                  0.6);
     }
 }
 
