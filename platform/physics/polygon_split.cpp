@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace eng {
 
@@ -27,6 +28,63 @@ bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 using Piece = std::vector<size_t>;  // indices into the outline, anticlockwise
 
+std::vector<Vec2> pointsOf(const Piece& piece, const std::vector<Vec2>& p) {
+    std::vector<Vec2> out;
+    for (size_t i : piece) out.push_back(p[i]);
+    return out;
+}
+
+bool isConvexPiece(const Piece& piece, const std::vector<Vec2>& p) { return isConvex(pointsOf(piece, p)); }
+
+bool properlyCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    float d1 = cross(a, b, c), d2 = cross(a, b, d), d3 = cross(c, d, a), d4 = cross(c, d, b);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+bool onSegment(Vec2 q, Vec2 a, Vec2 b) {
+    if (std::fabs(cross(a, b, q)) > straightTolerance(a, b, q)) return false;
+    return q.x >= std::min(a.x, b.x) && q.x <= std::max(a.x, b.x) && q.y >= std::min(a.y, b.y) &&
+           q.y <= std::max(a.y, b.y);
+}
+
+// A cut from corner i to corner j that runs inside the piece and meets no other edge.
+bool validDiagonal(const Piece& piece, const std::vector<Vec2>& p, size_t i, size_t j) {
+    size_t n = piece.size();
+    Vec2 a = p[piece[i]], b = p[piece[j]];
+    for (size_t k = 0; k < n; ++k) {
+        size_t k1 = (k + 1) % n;
+        Vec2 e0 = p[piece[k]], e1 = p[piece[k1]];
+        if (k != i && k != j && onSegment(e0, a, b)) return false;
+        if (k == i || k == j || k1 == i || k1 == j) continue;
+        if (properlyCross(a, b, e0, e1)) return false;
+    }
+    return polygonContains(pointsOf(piece, p), (a + b) * 0.5f);
+}
+
+bool isReflex(const Piece& piece, const std::vector<Vec2>& p, size_t i) {
+    size_t n = piece.size();
+    Vec2 a = p[piece[(i + n - 1) % n]], b = p[piece[i]], c = p[piece[(i + 1) % n]];
+    return cross(a, b, c) < -straightTolerance(b, a, c);
+}
+
+// The cut that best resolves reflex corner i: into the cone beyond its two edges (so both sides of
+// the cut become convex there), to another reflex corner if possible, and short.
+std::optional<size_t> bestCut(const Piece& piece, const std::vector<Vec2>& p, size_t i) {
+    size_t n = piece.size();
+    Vec2 prev = p[piece[(i + n - 1) % n]], cur = p[piece[i]], next = p[piece[(i + 1) % n]];
+    std::optional<size_t> best;
+    float bestScore = 0;
+    for (size_t j = 0; j < n; ++j) {
+        if (j == i || j == (i + 1) % n || j == (i + n - 1) % n) continue;
+        if (!validDiagonal(piece, p, i, j)) continue;
+        Vec2 q = p[piece[j]];
+        bool inCone = cross(prev, cur, q) >= 0 && cross(cur, next, q) >= 0;
+        float score = (q - cur).length() * (inCone ? 1.0f : 100.0f) / (isReflex(piece, p, j) ? 2.0f : 1.0f);
+        if (!best || score < bestScore) best = j, bestScore = score;
+    }
+    return best;
+}
+
 // Fat triangles: area over the squares of the sides, largest for an equilateral one.
 float earQuality(Vec2 a, Vec2 b, Vec2 c) {
     float sides = (b - a).length() * (b - a).length() + (c - b).length() * (c - b).length() +
@@ -34,11 +92,11 @@ float earQuality(Vec2 a, Vec2 b, Vec2 c) {
     return sides > 0 ? cross(a, b, c) / sides : 0;
 }
 
-bool isEar(const std::vector<Vec2>& p, const std::vector<size_t>& ring, size_t i) {
+bool isEar(const Piece& ring, const std::vector<Vec2>& p, size_t i) {
     size_t n = ring.size();
     size_t ia = ring[(i + n - 1) % n], ib = ring[i], ic = ring[(i + 1) % n];
     Vec2 a = p[ia], b = p[ib], c = p[ic];
-    if (cross(a, b, c) <= straightTolerance(b, a, c)) return false;  // reflex or straight corner
+    if (cross(a, b, c) <= straightTolerance(b, a, c)) return false;
     for (size_t j : ring) {
         if (j == ia || j == ib || j == ic || p[j] == a || p[j] == b || p[j] == c) continue;
         if (insideTriangle(p[j], a, b, c)) return false;
@@ -46,27 +104,51 @@ bool isEar(const std::vector<Vec2>& p, const std::vector<size_t>& ring, size_t i
     return true;
 }
 
-// Ear clipping that takes the best-shaped ear each time, so neighbours merge into fat pieces
-// instead of a fan of slivers.
-std::vector<Piece> earClip(const std::vector<Vec2>& p) {
-    std::vector<size_t> ring(p.size());
-    for (size_t i = 0; i < ring.size(); ++i) ring[i] = i;
+// Triangles, for outlines the cuts cannot handle (self-touching ones).
+std::vector<Piece> earClip(Piece ring, const std::vector<Vec2>& p) {
     std::vector<Piece> tris;
     while (ring.size() > 3) {
         size_t n = ring.size(), ear = n;
         float best = 0;
         for (size_t i = 0; i < n; ++i) {
-            if (!isEar(p, ring, i)) continue;
+            if (!isEar(ring, p, i)) continue;
             float q = earQuality(p[ring[(i + n - 1) % n]], p[ring[i]], p[ring[(i + 1) % n]]);
             if (ear == n || q > best) ear = i, best = q;
         }
-        // A self-touching outline can leave no clean ear; clipping any corner still terminates.
-        if (ear == n) ear = 0;
+        if (ear == n) ear = 0;  // no clean ear: clipping any corner still terminates
         tris.push_back({ring[(ear + n - 1) % n], ring[ear], ring[(ear + 1) % n]});
         ring.erase(ring.begin() + long(ear));
     }
     tris.push_back(ring);
     return tris;
+}
+
+// Cuts at reflex corners until every piece is convex.
+void cutConvex(const Piece& piece, const std::vector<Vec2>& p, std::vector<Piece>& out) {
+    size_t n = piece.size();
+    size_t reflex = n;
+    for (size_t i = 0; i < n && reflex == n; ++i)
+        if (isReflex(piece, p, i)) reflex = i;
+    if (reflex == n) {
+        out.push_back(piece);
+        return;
+    }
+    std::optional<size_t> j = bestCut(piece, p, reflex);
+    if (!j) {
+        for (Piece& t : earClip(piece, p)) out.push_back(std::move(t));
+        return;
+    }
+    Piece a, b;
+    for (size_t k = reflex;; k = (k + 1) % n) {
+        a.push_back(piece[k]);
+        if (k == *j) break;
+    }
+    for (size_t k = *j;; k = (k + 1) % n) {
+        b.push_back(piece[k]);
+        if (k == reflex) break;
+    }
+    cutConvex(a, p, out);
+    cutConvex(b, p, out);
 }
 
 // The piece made of a and b joined along their shared edge, if they share one.
@@ -84,12 +166,6 @@ bool joinAlongSharedEdge(const Piece& a, const Piece& b, Piece& out) {
     return false;
 }
 
-std::vector<Vec2> pointsOf(const Piece& piece, const std::vector<Vec2>& p) {
-    std::vector<Vec2> out;
-    for (size_t i : piece) out.push_back(p[i]);
-    return out;
-}
-
 // Greedily joins neighbouring pieces while the result stays convex and small enough.
 void mergePieces(std::vector<Piece>& pieces, const std::vector<Vec2>& p, size_t maxVertices) {
     bool merged = true;
@@ -100,7 +176,7 @@ void mergePieces(std::vector<Piece>& pieces, const std::vector<Vec2>& p, size_t 
                 Piece joined;
                 if (pieces[i].size() + pieces[j].size() - 2 > maxVertices) continue;
                 if (!joinAlongSharedEdge(pieces[i], pieces[j], joined)) continue;
-                if (!isConvex(pointsOf(joined, p))) continue;
+                if (!isConvexPiece(joined, p)) continue;
                 pieces[i] = std::move(joined);
                 pieces.erase(pieces.begin() + long(j));
                 merged = true;
@@ -109,15 +185,17 @@ void mergePieces(std::vector<Piece>& pieces, const std::vector<Vec2>& p, size_t 
     }
 }
 
-// A convex outline with too many corners, cut into fans around its first point.
-std::vector<std::vector<Vec2>> fanSplit(const std::vector<Vec2>& p, size_t maxVertices) {
-    std::vector<std::vector<Vec2>> out;
-    for (size_t start = 1; start + 1 < p.size(); start += maxVertices - 2) {
-        std::vector<Vec2> piece{p[0]};
-        for (size_t k = start; k < p.size() && piece.size() < maxVertices; ++k) piece.push_back(p[k]);
-        out.push_back(std::move(piece));
+// A convex piece with too many corners, cut into fans around its first corner.
+void fanSplit(const Piece& piece, size_t maxVertices, std::vector<Piece>& out) {
+    if (piece.size() <= maxVertices) {
+        out.push_back(piece);
+        return;
     }
-    return out;
+    for (size_t start = 1; start + 1 < piece.size(); start += maxVertices - 2) {
+        Piece fan{piece[0]};
+        for (size_t k = start; k < piece.size() && fan.size() < maxVertices; ++k) fan.push_back(piece[k]);
+        out.push_back(std::move(fan));
+    }
 }
 
 }  // namespace
@@ -158,14 +236,14 @@ std::vector<std::vector<Vec2>> splitConvex(const std::vector<Vec2>& polygon, siz
     maxVertices = std::max<size_t>(3, maxVertices);
     std::vector<Vec2> p = cleanOutline(polygon);
     if (p.empty()) return {};
-    if (isConvex(p)) {
-        if (p.size() <= maxVertices) return {p};
-        return fanSplit(p, maxVertices);
-    }
-    std::vector<Piece> pieces = earClip(p);
-    mergePieces(pieces, p, maxVertices);
+    Piece all(p.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+    std::vector<Piece> convex, small;
+    cutConvex(all, p, convex);
+    for (const Piece& piece : convex) fanSplit(piece, maxVertices, small);
+    mergePieces(small, p, maxVertices);
     std::vector<std::vector<Vec2>> out;
-    for (auto& piece : pieces) out.push_back(pointsOf(piece, p));
+    for (const Piece& piece : small) out.push_back(pointsOf(piece, p));
     return out;
 }
 

@@ -148,8 +148,7 @@ TEST_F(PhysicsTest, TriggerExitWhenTheOtherColliderLeavesTheWorld) {
         steps(3);
         EXPECT_EQ(zoneRec.log.back(), "TriggerExit:Ball") << c.name;
         EXPECT_EQ(std::count(zoneRec.log.begin(), zoneRec.log.end(), "TriggerExit:Ball"), 1) << c.name;
-        scenes().destroy(zone);
-        if (!b.destroyed()) scenes().destroy(b);
+        for (GameObject* o : scenes().allObjects()) scenes().destroy(*o);
         steps(1);
     }
 }

@@ -25,10 +25,11 @@ using eng::Vec2;
 constexpr const char* kRing =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200" width="200" height="200">)"
     R"(<circle cx="100" cy="100" r="75" fill="none" stroke="#d33" stroke-width="30"/></svg>)";
-// A half-moon: only the left half of the picture is drawn.
+// Opaque on the left half; the right half is a faint haze, too faint to take a press.
 constexpr const char* kHalf =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="200" height="100">)"
-    R"(<rect x="0" y="0" width="100" height="100" fill="#36c"/></svg>)";
+    R"(<rect x="0" y="0" width="100" height="100" fill="#36c"/>)"
+    R"(<rect x="100" y="0" width="100" height="100" fill="#36c" fill-opacity="0.05"/></svg>)";
 
 fs::path writeAssets() {
     fs::path dir = fs::temp_directory_path() / ("pirouelle_touch_" + std::to_string(getpid()));

@@ -97,6 +97,13 @@ void drawLegs(Art& art, const Legs& l) {
     if (l.hemY > 760) {
         fold(art, {{212, 760}, {232, 768}}, l.cloth.color, 0.5);
         fold(art, {{300, 760}, {280, 768}}, l.cloth.color, 0.5);
+        // A soft shadow down each inseam sets the two legs apart.
+        for (bool right : {false, true}) {
+            std::vector<Pt> seam;
+            for (double y = 652; y < l.hemY - 14; y += 40) seam.push_back({std::min(247.0, legInner(y) - 3), y});
+            seam.push_back({std::min(245.0, legInner(l.hemY) - 3 + l.flare * 0.1), l.hemY - 14});
+            art.line(right ? mirrorPts(seam) : seam, darker(l.cloth.color, 0.35), 8, 0.38);
+        }
     }
     legTrims(art, l, s);
     art.shine({{204, 520}, {200, 600}}, 5, 0.35);

@@ -22,6 +22,7 @@ struct Dress {
     std::string trim;
     Collar collar = Collar::None;
     bool belt = false, laceHem = false, bows = false, buttons = false, pleated = false;
+    bool gown = false;  // a ball gown: a bell that swells out below her hands
     std::string accent = "#f25c8a";
 };
 
@@ -30,11 +31,35 @@ std::vector<Pt> hemAlong(double y, double e, double flare) {
     return {{x + 4, y + 2}, {256, y + 8}, {512 - x - 4, y + 2}};
 }
 
+// The left edge of a ball gown at height y: inside the hands down to y 610, then a full dome to the hem.
+double gownX(const Dress& d, double y) {
+    const double hemX = body::torso(body::kHips) - 9 - d.flare, hip = body::torso(body::kHips) - 9;
+    const double span = 170 - hemX;
+    return body::lerpTable({{488, body::torso(488) - 5}, {body::kHips, hip}, {610, 170}, {650, 170 - 0.42 * span},
+                            {720, hemX + 0.28 * span}, {820, hemX + 0.08 * span}, {d.hemY, hemX}},
+                           y);
+}
+
+// One tier of a ball gown, from the waist down to its own scalloped hem; lower tiers stand out a little.
+std::vector<Pt> gownTierHalf(const Dress& d, double hem, double puff, int waves, double depth) {
+    const double top = 488;
+    std::vector<Pt> p{{256, top}, {body::torso(top) - 5, top, true}};
+    for (double y = body::kHips; y < hem - 20; y += 40) p.push_back({gownX(d, y) - (y > 610 ? puff : 0), y});
+    const double hemX = gownX(d, hem) - puff;
+    const int n = waves * 2;
+    for (int i = 0; i <= n; ++i) {
+        const double x = hemX + (256 - hemX) * i / n;
+        p.push_back({x, hem + (i % 2 ? -depth : 0) + 10.0 * i / n, i == 0});
+    }
+    return p;
+}
+
 void skirtPart(Art& art, const Dress& d) {
     const double top = 488, e = 9;
     for (int i = d.layers; i >= 1; --i) {
         double hem = top + (d.hemY - top) * i / d.layers, flare = d.flare * (0.6 + 0.4 * i / d.layers);
-        Shape s = mirrored(skirtHalf(top, hem, e, flare, d.layers > 1 ? 7 : 0, 7));
+        Shape s = d.gown ? mirrored(gownTierHalf(d, hem, 4.0 * (i - 1), 8, 9))
+                         : mirrored(skirtHalf(top, hem, e, flare, d.layers > 1 ? 7 : 0, 7));
         Fabric f = d.cloth;
         if (d.layers > 1 && i % 2 == 0) f.color = lighter(d.cloth.color, 0.22);
         panel(art, s, f);
@@ -42,7 +67,12 @@ void skirtPart(Art& art, const Dress& d) {
             fold(art, {{228, 590}, {218, hem - 14}}, f.color, 0.4);
             fold(art, {{284, 590}, {294, hem - 14}}, f.color, 0.4);
         }
-        if (d.laceHem && i == d.layers) lace(art, hemAlong(hem, e, flare), 8, d.trim);
+        if (d.gown && i > 1) {
+            const double x = gownX(d, hem) - 4.0 * (i - 1);
+            fold(art, {{x + 40, hem - 70}, {x + 30, hem - 10}}, f.color, 0.35);
+            fold(art, {{472 - x, hem - 70}, {482 - x, hem - 10}}, f.color, 0.35);
+        }
+        if (d.laceHem && i == d.layers) lace(art, d.gown ? std::vector<Pt>{{gownX(d, hem) - 4.0 * (i - 1) + 4, hem + 2}, {256, hem + 10}, {508 - gownX(d, hem) + 4.0 * (i - 1), hem + 2}} : hemAlong(hem, e, flare), 8, d.trim);
     }
     if (d.pleated) pleats(art, 510, d.hemY, 50, 50 + d.flare * 1.6, 8, d.cloth.color);
     if (d.bows)
@@ -101,11 +131,11 @@ std::vector<Dress> dresses() {
     v.back().accent = "#9a6fe0";
     // 7 an off-shoulder party gown with bows and lace
     v.push_back({Neck::OffShoulder, Sleeve::Puff, 930, 80, 2, {"#45bfc0", Print::Sequins, "#e8fffa", 0.7}, "#fffaf0"});
-    v.back().laceHem = v.back().bows = v.back().belt = true;
+    v.back().laceHem = v.back().bows = v.back().belt = v.back().gown = true;
     v.back().accent = "#ffc94d";
     // 8 a princess gown: puff sleeves, lace collar, layered skirt, gold bows
     v.push_back({Neck::Square, Sleeve::Puff, 950, 96, 3, {"#ffb7d5", Print::Hearts, "#ffffff", 0.7}, "#fffaf0", Collar::Lace});
-    v.back().laceHem = v.back().bows = v.back().belt = true;
+    v.back().laceHem = v.back().bows = v.back().belt = v.back().gown = true;
     v.back().accent = "#ffc94d";
     return v;
 }

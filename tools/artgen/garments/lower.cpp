@@ -16,10 +16,18 @@ std::vector<Pt> legsHalf(double top, double hemY, double e, double flare) {
     if (hemY > 820) p.push_back({legOuter(800) - e - flare * 0.4, 800});
     p.push_back({legOuter(hemY) - e - flare, hemY, true});
     p.push_back({(legOuter(hemY) + legInner(hemY)) / 2, hemY + 3});
-    p.push_back({std::min(hemY < 720 ? 247.0 : 251.0, legInner(hemY) + e * 0.6 + flare * 0.3), hemY + 1, true});
-    if (hemY > 720) p.push_back({legInner(720) + e * 0.6, 720});
-    p.push_back({254, 640});
-    p.push_back({256, 636, true});
+    if (hemY <= 720) {
+        p.push_back({std::min(247.0, legInner(hemY) + e * 0.6 + flare * 0.3), hemY + 1, true});
+        p.push_back({254, 640});
+        p.push_back({256, 636, true});
+        return p;
+    }
+    // Long legs keep their inseam close to the leg, so the two legs stay apart from the crotch down.
+    auto inseam = [&](double y) { return std::min(251.0, legInner(y) + 1 + e * 0.1); };
+    p.push_back({std::min(249.0, legInner(hemY) + 1.5 + flare * 0.15), hemY + 1, true});
+    for (double y : {850.0, 770.0, 700.0, 660.0})
+        if (y < hemY - 30) p.push_back({inseam(y), y});
+    p.push_back({256, 634, true});
     return p;
 }
 

@@ -193,14 +193,37 @@ std::vector<Pt> spaced(const std::vector<Pt>& along, double step) {
 }
 
 void lace(Art& art, const std::vector<Pt>& along, double r, const std::string& color) {
-    auto pts = spaced(along, r * 1.6);
+    // One continuous scalloped strip with an eyelet in each scallop, so it reads as lace, not as beads.
+    auto pts = spaced(along, r * 1.9);
+    if (pts.size() < 2) return;
+    std::vector<Pt> inner, outer;
+    std::vector<Pt> eyelets;
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
-        double mx = (pts[i].x + pts[i + 1].x) / 2, my = (pts[i].y + pts[i + 1].y) / 2;
-        double dx = pts[i + 1].x - pts[i].x, dy = pts[i + 1].y - pts[i].y, len = std::hypot(dx, dy);
-        double nx = -dy / len, ny = dx / len;  // the left normal of the walk direction
-        art.circle(mx + nx * r * 0.35, my + ny * r * 0.35, r, color);
-        art.dot(mx + nx * r * 0.5, my + ny * r * 0.5, r * 0.3, darker(color, 0.25));
+        const Pt &a = pts[i], &b = pts[i + 1];
+        const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+        const double nx = -dy / len, ny = dx / len;  // the left normal of the walk: away from the fabric
+        if (i == 0) outer.push_back({a.x + nx * r * 0.2, a.y + ny * r * 0.2, true});
+        for (double t : {0.2, 0.5, 0.8}) {
+            const double bulge = r * (t == 0.5 ? 1.4 : 1.1);
+            outer.push_back({a.x + dx * t + nx * bulge, a.y + dy * t + ny * bulge});
+        }
+        outer.push_back({b.x + nx * r * 0.2, b.y + ny * r * 0.2, true});
+        eyelets.push_back({(a.x + b.x) / 2 + nx * r * 0.6, (a.y + b.y) / 2 + ny * r * 0.6});
     }
+    for (auto it = pts.rbegin(); it != pts.rend(); ++it) {
+        const size_t i = size_t(pts.rend() - it) - 1;
+        const Pt& p = *it;
+        const Pt& q = pts[i + 1 < pts.size() ? i + 1 : i - 1];
+        const double dx = (q.x - p.x) * (i + 1 < pts.size() ? 1 : -1), dy = (q.y - p.y) * (i + 1 < pts.size() ? 1 : -1);
+        const double len = std::max(1e-6, std::hypot(dx, dy));
+        inner.push_back({p.x + dy / len * r * 0.35, p.y - dx / len * r * 0.35, i == 0 || i + 1 == pts.size()});
+    }
+    std::vector<Pt> outline = outer;
+    outline.insert(outline.end(), inner.begin(), inner.end());
+    Shape strip = smooth(outline, true, 0.8);
+    art.fill(strip, color);
+    art.outline(strip, kDetail);
+    for (const auto& e : eyelets) art.dot(e.x, e.y, std::max(1.2, r * 0.3), darker(color, 0.3), 0.7);
 }
 
 void stitches(Art& art, const std::vector<Pt>& along, const std::string& color, double step) {

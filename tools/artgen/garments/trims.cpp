@@ -87,12 +87,23 @@ void placket(Art& art, double y0, double y1, int buttons, const std::string& clo
 }
 
 void jabot(Art& art, double y0, double y1, const std::string& color) {
-    for (double y = y0; y < y1; y += 19) {
-        Shape frill = smooth({{251, y, true}, {261, y, true}, {277, y + 27}, {270, y + 31}, {263, y + 27},
-                              {256, y + 32}, {249, y + 27}, {242, y + 31}, {235, y + 27}},
-                             true, 0.8);
-        panel(art, frill, Fabric{color});
-        fold(art, {{256, y + 8}, {256, y + 26}}, color, 0.35);
+    // Tiers that flare into a wavy hem, drawn from the lowest up so each one falls over the next.
+    std::vector<double> tiers;
+    for (double y = y0; y < y1; y += 22) tiers.push_back(y);
+    for (auto it = tiers.rbegin(); it != tiers.rend(); ++it) {
+        const double y = *it;
+        std::vector<Pt> frill{{251, y, true}, {261, y, true}, {274, y + 16}, {284, y + 30}};
+        for (int k = 0; k < 4; ++k) {
+            const double x = 284 - 14 * (k + 0.5);
+            frill.push_back({x, y + 37});
+            if (k < 3) frill.push_back({x - 7, y + 32});
+        }
+        frill.push_back({228, y + 30});
+        frill.push_back({238, y + 16});
+        Shape piece = smooth(frill, true, 0.8);
+        art.fill(piece, art.shade(piece.box, color));
+        art.outline(piece, kDetail);
+        for (double x : {243.5, 256.0, 268.5}) fold(art, {{256 + (x - 256) * 0.3, y + 8}, {x, y + 29}}, color, 0.4);
     }
 }
 
