@@ -23,7 +23,7 @@ std::string part(const std::string& path, int n) {
 }  // namespace
 
 int ScriptMainScene::dirtinessMinutes() const {
-    return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[size_t(level - 1)];
+    return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[size_t(progress.level - 1)];
 }
 
 bool ScriptMainScene::checkTimeDirty() const {
@@ -56,7 +56,7 @@ void ScriptMainScene::loadShower() { engine().scenes().load("Shower"); }
 
 eng::Routine ScriptMainScene::ieAppearRewWind() {
     co_await eng::waitUntil([this] { return ad && ad->getActiveShop(); });
-    view::setText(txtWindowCountPresent, std::to_string(countCoinBuy1[size_t(level - 1)]));
+    view::setText(txtWindowCountPresent, std::to_string(countCoinBuy1[size_t(progress.level - 1)]));
     view::show(BuyWindowPresent);
 }
 

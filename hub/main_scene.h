@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/lang/hub_lang.h"
+#include "core/progress/level_up_host.h"
+#include "core/progress/progression.h"
 #include "platform/core/object.h"
 #include "platform/routine/routine.h"
 
@@ -13,26 +15,22 @@ namespace pirouelle {
 
 class Advert;
 
-class ScriptMainScene : public eng::Component {
+class ScriptMainScene : public eng::Component, public LevelUpHost {
 public:
     ScriptMainScene();
     void awake() override;
     void start() override;
     void update(float dt) override;
 
-    // Progress mirrors and the heads-up display.
-    int level = 1, experience = 0, coin = 0, crystall = 0;
+    // Level, experience, coins and crystals with their HUD, awards and level-up sequence.
+    Progression progress{scene_progression::Main};
     std::mt19937 r;
     Advert* ad = nullptr;
-    std::array<int, 5> expListLevel{50, 200, 500, 800, 1000};
-    std::array<std::string, 5> levelPicture;
-    eng::GameObject *txtLevel = nullptr, *txtCoin = nullptr, *txtCrystall = nullptr, *txtExp = nullptr,
-                    *fillExp = nullptr;
 
     // Panels and their moving windows.
     eng::GameObject *panelShop = nullptr, *panelGame = nullptr, *panelPresent = nullptr, *panelSetting = nullptr;
     eng::GameObject *shopWindow = nullptr, *gameWindow = nullptr, *presentWindow = nullptr, *settingWindow = nullptr;
-    eng::GameObject *panelFinalGame = nullptr, *panelStartGame = nullptr, *panelMark = nullptr;
+    eng::GameObject *panelStartGame = nullptr;
     eng::GameObject *present = nullptr, *BuyWindowPresent = nullptr, *txtWindowCountPresent = nullptr;
     eng::GameObject *krestikMusic = nullptr, *krestikSound = nullptr;
     eng::GameObject *btnGetBuy1 = nullptr, *btnGetBuy2 = nullptr;
@@ -63,11 +61,10 @@ public:
     void initFourParams();
     void LangSystem();
 
-    // Heads-up display.
-    void showCoin();
-    void showCrystall();
-    void showLevelBadge();
-    void showExperience();
+    // Level-up animation events.
+    void PlayLightLevel() override { progress.PlayLightLevel(); }
+    void ChangeLevelStart() override { progress.ChangeLevelStart(); }
+    void offPanelChengeLevel() override { progress.offPanelChengeLevel(); }
 
     // Panels.
     void disabledPanel(const std::string& s);

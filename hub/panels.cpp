@@ -36,7 +36,7 @@ void ScriptMainScene::closePresent() { closePanel(presentWindow); }
 void ScriptMainScene::closeSetting() { closePanel(settingWindow); }
 void ScriptMainScene::closePanelStartGame() { view::hide(panelStartGame); }
 
-void ScriptMainScene::closeindowEndGame() { view::hide(panelFinalGame); }
+void ScriptMainScene::closeindowEndGame() { progress.closeindowEndGame(); }
 
 void ScriptMainScene::loadScreenshot() { engine().scenes().load("Screenshot"); }
 

@@ -13,11 +13,12 @@
 
 namespace pirouelle {
 
-ScriptMainScene::ScriptMainScene() {
-    for (int i = 0; i < 5; ++i) levelPicture[size_t(i)] = "ui/hud/level_" + std::to_string(i + 1);
-}
+ScriptMainScene::ScriptMainScene() = default;
 
-void ScriptMainScene::awake() { r = engine().makeRandom("Main"); }
+void ScriptMainScene::awake() {
+    r = engine().makeRandom("Main");
+    progress.bind(object());
+}
 
 void ScriptMainScene::start() {
     auto& store = engine().store();
@@ -58,26 +59,13 @@ void ScriptMainScene::initFourParams() {
     }
     if (!store.has("BathRoomBegin")) store.setInt("BathRoomBegin", 1);
     if (!store.has("Level")) store.setInt("Level", 1);
-    // A tampered level is held inside 1..5 so every table lookup stays in range.
-    level = std::clamp(store.getInt("Level"), 1, 5);
-    showLevelBadge();
     if (!store.has("EndGameExp")) store.setInt("EndGameExp", 0);
     if (!store.has("Coin")) store.setInt("Coin", 120);
-    coin = store.getInt("Coin");
-    showCoin();
     if (!store.has("Crystall")) store.setInt("Crystall", 5);
-    crystall = store.getInt("Crystall");
-    showCrystall();
-    view::setFill(fillExp, 0);
-    if (store.has("Experience")) {
-        experience = store.getInt("Experience");
-        showExperience();
-        view::setFill(fillExp, view::fill(fillExp) + float(experience) / float(expListLevel[size_t(level - 1)]));
-    } else {
-        store.setInt("Experience", 0);
-        experience = 0;
-        showExperience();
-    }
+    if (!store.has("Experience")) store.setInt("Experience", 0);
+    // Level badge, coins, crystals, experience text and bar from the keys just made sure of.
+    progress.initFourParams();
+    const int level = progress.level;
 
     if (store.has("Present")) {
         if (store.has("DataPresent") && clock.daysSince(store.getString("DataPresent")) > 0)

@@ -7,7 +7,9 @@
 
 namespace pirouelle {
 
-Progression::Progression(SceneProgression data) : finalSound(data.finalSound), data_(std::move(data)) {}
+Progression::Progression(SceneProgression data) : finalSound(data.finalSound), data_(std::move(data)) {
+    for (size_t i = 0; i < levelPicture.size(); ++i) levelPicture[i] = "ui/hud/level_" + std::to_string(i + 1);
+}
 
 eng::Store& Progression::store() const { return owner_->engine().store(); }
 

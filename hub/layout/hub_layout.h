@@ -9,7 +9,6 @@ namespace pirouelle {
 class ScriptMainScene;
 
 void buildGirl(eng::Engine& e, ScriptMainScene& hub);
-void buildHud(eng::GameObject& canvas, ScriptMainScene& hub);
 void buildSideButtons(eng::GameObject& canvas, ScriptMainScene& hub);
 void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub);
 }  // namespace pirouelle

@@ -1,5 +1,6 @@
 // The hub scene: camera and controller, the advertising service, sounds, background, girl, HUD, panels.
 #include "core/ads/advert.h"
+#include "core/layout/hud_layout.h"
 #include "core/layout/ui_build.h"
 #include "core/start/start_page.h"
 #include "hub/layout/hub_layout.h"
@@ -32,12 +33,18 @@ void buildMainScene(eng::Engine& e) {
 
     hub.uiAudio = &audioSource(e, "uiAudio", "click");
     hub.effectsAudio = &audioSource(e, "effectsAudio", "");
+    hub.progress.effectsAudio = hub.effectsAudio;
+    // A new level opens further garments: the list and the new marks are built again.
+    hub.progress.rebuildWardrobe = [&hub] {
+        hub.ChooseTypeCloth(hub.typeCloth);
+        hub.checkNewTypeCloth();
+    };
 
     auto& back = ui::canvas(e, "BackgroundCanvas", -10);
     ui::image(back, "background", "scene/hub/background", eng::UiRect::stretch());
     buildGirl(e, hub);
     auto& front = ui::canvas(e, "Canvas", 0);
-    buildHud(front, hub);
+    buildHud(front, hub.progress);
     buildSideButtons(front, hub);
     auto& panels = ui::canvas(e, "PanelCanvas", 10);
     buildPanels(panels, hub);

@@ -50,7 +50,7 @@ void finalPanel(eng::GameObject& canvas, ScriptMainScene& hub) {
     ui::button(d, "closeFinal", "ui/button/icon/tick", UiRect::centered(400, 500, 150, 150), "closeindowEndGame",
                [&h] { h.PlayPressBtnSound(); h.closeindowEndGame(); });
     p.setActive(false);
-    hub.panelFinalGame = &p;
+    hub.progress.panelFinalGame = &p;
 }
 
 void tutorialPanel(eng::GameObject& canvas, ScriptMainScene& hub) {

@@ -92,8 +92,10 @@ void drawLegs(Art& art, const Legs& l) {
     Shape s = mirrored(legsHalf(kWaistTop, l.hemY, l.ease, l.flare));
     panel(art, s, l.cloth);
     waistband(art, s, kWaistTop, 16, Fabric{l.band});
-    fold(art, {{232, 640}, {238, 700}}, l.cloth.color, 0.4);
-    fold(art, {{280, 640}, {274, 700}}, l.cloth.color, 0.4);
+    // Folds stay above the hem: on shorts they would otherwise run down her thighs.
+    const double foldEnd = std::min(700.0, l.hemY - 14), foldStart = std::min(640.0, foldEnd - 44);
+    fold(art, {{232, foldStart}, {238, foldEnd}}, l.cloth.color, 0.4);
+    fold(art, {{280, foldStart}, {274, foldEnd}}, l.cloth.color, 0.4);
     if (l.hemY > 760) {
         fold(art, {{212, 760}, {232, 768}}, l.cloth.color, 0.5);
         fold(art, {{300, 760}, {280, 768}}, l.cloth.color, 0.5);

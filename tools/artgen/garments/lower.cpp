@@ -23,7 +23,7 @@ std::vector<Pt> legsHalf(double top, double hemY, double e, double flare) {
         return p;
     }
     // Long legs keep their inseam close to the leg, so the two legs stay apart from the crotch down.
-    auto inseam = [&](double y) { return std::min(251.0, legInner(y) + 1 + e * 0.1); };
+    auto inseam = [&](double y) { return std::min(252.5, legInner(y) + 1.5 + e * 0.1); };
     p.push_back({std::min(249.0, legInner(hemY) + 1.5 + flare * 0.15), hemY + 1, true});
     for (double y : {850.0, 770.0, 700.0, 660.0})
         if (y < hemY - 30) p.push_back({inseam(y), y});
