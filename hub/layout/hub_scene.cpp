@@ -46,6 +46,7 @@ void buildMainScene(eng::Engine& e) {
     auto& front = ui::canvas(e, "Canvas", 0);
     buildHud(front, hub.progress);
     buildSideButtons(front, hub);
+    buildWardrobe(front, hub);
     auto& panels = ui::canvas(e, "PanelCanvas", 10);
     buildPanels(panels, hub);
 }

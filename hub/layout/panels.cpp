@@ -102,6 +102,10 @@ void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub) {
     hub.presentWindow = present.window;
     hub.panelSetting = setting.panel;
     hub.settingWindow = setting.window;
+    buildShopContent(*shop.window, hub);
+    buildGameMenu(*game.window, hub);
+    buildPresentContent(*present.window, hub);
+    buildSettingsContent(*setting.window, hub);
     rewardWindow(canvas, hub);
     tutorialPanel(canvas, hub);
     finalPanel(canvas, hub);

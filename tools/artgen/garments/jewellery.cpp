@@ -1,4 +1,5 @@
 // Earrings (hanging below the lobes) and their ear pieces (the part worn on the lobe, over the hair).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,15 @@ void earPieces(Art& art, int n) {
 }  // namespace
 
 void writeEarrings(const Writer& w) {
-    Box frame;  // the tile shows the left earring, large
-    frame.add(166, 266, 52);
     for (int n = 1; n <= 5; ++n) {
+        // The tile shows the left earring, large: its own bounds, squared, never smaller than a small stud.
+        Art probe("p");
+        drop(probe, n, kLobes[0]);
+        stud(probe, n, kLobes[0]);
+        const Box& b = probe.bounds();
+        const double half = std::max({b.width(), b.height(), 44.0}) * 0.58;
+        Box frame;
+        frame.add((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2, half);
         w.doll("ukras/" + std::to_string(n), [n](Art& a) { earrings(a, n); });
         w.doll("ukras/ear/" + std::to_string(n), [n](Art& a) { earPieces(a, n); });
         w.tile("PICTURE/ukras/" + std::to_string(n), [n](Art& a) {
