@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "platform/render/renderer.h"
 
 namespace {
+
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 std::filesystem::path defaultDataDir() {
     char* pref = SDL_GetPrefPath("Pirouelle", "Pirouelle");
@@ -63,6 +66,7 @@ void handleEvent(eng::Engine& engine, const SDL_Event& e) {
 int runRealTime(eng::Engine& engine) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
+    bool firstFrame = true;
     while (!engine.quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(engine, e);
@@ -71,6 +75,12 @@ int runRealTime(eng::Engine& engine) {
         last = now;
         if (dt > 0.1) dt = 0.1;  // a stall (window drag, breakpoint) does not fast-forward the game
         engine.runFrame(float(dt));
+        if (firstFrame) {
+            firstFrame = false;
+            auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
+            eng::logInfo("first frame of \"" + engine.scenes().activeName() + "\" drawn " +
+                         std::to_string(int(ms.count())) + " ms after the start");
+        }
         if (engine.config().headless) SDL_Delay(16);
     }
     return 0;
