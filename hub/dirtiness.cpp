@@ -54,10 +54,4 @@ void ScriptMainScene::dressDirty() {
 
 void ScriptMainScene::loadShower() { engine().scenes().load("Shower"); }
 
-eng::Routine ScriptMainScene::ieAppearRewWind() {
-    co_await eng::waitUntil([this] { return ad && ad->getActiveShop(); });
-    view::setText(txtWindowCountPresent, std::to_string(countCoinBuy1[size_t(progress.level - 1)]));
-    view::show(BuyWindowPresent);
-}
-
 }  // namespace pirouelle

@@ -1,19 +1,23 @@
 #pragma once
 // The hub: the girl, the heads-up display and the four panels (shop, game menu, present, settings).
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/catalogue/catalogue.h"
 #include "core/lang/hub_lang.h"
 #include "core/progress/level_up_host.h"
 #include "core/progress/progression.h"
 #include "platform/core/object.h"
+#include "platform/physics/touch_area.h"
 #include "platform/routine/routine.h"
 
 namespace pirouelle {
 
 class Advert;
+class ClassWindowProduct;
 
 class ScriptMainScene : public eng::Component, public LevelUpHost {
 public:
@@ -108,7 +112,6 @@ public:
     void deleteall();
 
     // Operations other themes of the hub provide; the advert handler and start-up call them.
-    void initCloth();
     void checkNewTypeCloth();
     void ChooseTypeCloth(const std::string& type);
     void backFromKassa();
@@ -121,8 +124,149 @@ public:
     void PlayCirclePress1();
     void PlayCirclePress2();
 
+    // Settings, tutorial and daily present (hub/settings.cpp, hub/present.cpp).
+    eng::GameObject *drop = nullptr, *labelDrop = nullptr, *panelSbros = nullptr;
+    eng::GameObject *step1 = nullptr, *step2 = nullptr, *step3 = nullptr;
+    eng::GameObject *startHelloText = nullptr, *btnLearning = nullptr;
+    eng::GameObject *fingerLearn1 = nullptr, *fingerLearn2 = nullptr, *circle1 = nullptr, *circle2 = nullptr;
+    void offMusic();
+    void offSound();
+    void changeValueLang();
+    void pressSbros();
+    void noSbros();
+    void exitGame();
+    void pressLearn();
+    eng::Routine learningIE();
+    eng::Routine step2Play();
+    eng::Routine step3Play();
+
+    // Present reward ranges per level, [low, high).
+    std::array<std::array<int, 2>, 5> coinRewPresent{{{15, 25}, {20, 30}, {30, 40}, {40, 50}, {50, 60}}};
+    std::array<std::array<int, 2>, 5> crystallRewPresent{{{1, 2}, {1, 2}, {1, 3}, {1, 3}, {1, 3}}};
+    eng::GameObject *salutPresent = nullptr, *closePresentWindow = nullptr, *btnGetRwardPresent = nullptr;
+    eng::GameObject *coinGetPresent = nullptr, *crystallGetPresent = nullptr, *kapelki = nullptr;
+    std::array<eng::GameObject*, 3> cardsPresent{}, summaRewardPresent{}, imageRewardPresent{}, bant{},
+        luchikiPresent{};
+    std::string picFacePresentCard = "ui/present/card_face", picBackPresentCard = "ui/present/card_back";
+    std::array<std::string, 2> rewardPicturePresent{"ui/currency/coin", "ui/currency/crystal"};
+    int numCardPresent = 0, n2 = 1, n3 = 2, rndPresent = 0, sum = 0, numPresentAppear = 0;
+    eng::RoutineHandle dealingPresent;
+    eng::Routine appearCardPresent();
+    void PressCardPresent(int i);
+    void randomRewardPresent();
+    void randomRewardPresentDop(int i2);
+    void pressGetRewardPresent();
+    eng::Routine ieGetRewardPresent();
+
+    // Wardrobe, purchases and exchange, and the shop's timed rewards (hub/wardrobe.cpp, hub/purchases.cpp,
+    // hub/timed_rewards.cpp). The list shown is that of typeCloth.
+    InfoCloth infoCloth;
+    std::vector<ClassWindowProduct*> classWP;
+    int currentChooseProduct = 0;
+    std::array<bool, 16> flagNewType{};
+    std::array<eng::GameObject*, 16> newTypeCloth{}, typeClothBtn{};
+    eng::GameObject *textNameTypeCloth = nullptr, *scrollProduct = nullptr, *contentScrollProduct = nullptr,
+                    *scrollTypeHair = nullptr, *backFromHair = nullptr;
+    std::function<ClassWindowProduct&(eng::GameObject& content, int id)> windowProductPrfb;
+    std::array<std::string, 2> valuta{"ui/currency/coin", "ui/currency/crystal"};
+    eng::GameObject *kassa = nullptr, *windowChooseProduct = nullptr, *pictureChooseProduct = nullptr,
+                    *luchiki = nullptr, *StartWndPrdct = nullptr, *titleChooseProduct = nullptr;
+    eng::GameObject *textCost = nullptr, *valutaKassa = nullptr, *ImgKassaVideo = nullptr;
+    eng::GameObject *backFromKassaBtn = nullptr, *buyProductBtn = nullptr, *btnGetWindowRew = nullptr;
+    bool flagBuyClothWatch = false;
+    bool payingForAdvert = false;  // the garment in the purchase animation was taken for an advert
+    std::array<int, 5> costCoinOnCrystall{15, 18, 20, 25, 30};
+    eng::GameObject *txtSellRight = nullptr, *txtBuyLeft = nullptr, *valutaSellRight = nullptr,
+                    *valutaBuyLeft = nullptr, *obmenBtn = nullptr;
+    eng::GameObject *PlataCoin = nullptr, *PlataCrystall = nullptr, *ObmenParticleCoin = nullptr,
+                    *ParticleStarWindowProduct = nullptr;
+    std::array<int, 5> timeBuyMinute2{120, 120, 120, 120, 120};
+    std::array<int, 5> countCrystallBuy2{3, 3, 3, 4, 5};
+    eng::GameObject *timeBuy1 = nullptr, *timeBuy2 = nullptr, *txtCountBuy1 = nullptr, *txtCountBuy2 = nullptr,
+                    *shadowBuy1 = nullptr, *shadowBuy2 = nullptr, *videoBuy1 = nullptr, *videoBuy2 = nullptr;
+    eng::RoutineHandle ieTB1, ieTB2;
+    void pressCloth(int id);
+    void pressClothClosed(int id);
+    void pressBackFromHair();
+    bool checkOneTypeClothNew(const std::string& name);
+    void pressBuy();
+    void plusMinus(const std::string& s);
+    void pressObmen();
+    void ShowRewadShop(const std::string& type);
+    eng::Routine ieTimeBuy1();
+    eng::Routine ieTimeBuy2();
+    // Their steps.
+    InfoCloth readCatalogue(const std::string& key);
+    void writeCatalogue();
+    void destroyTiles();
+    void showTile(ClassWindowProduct& tile, const Info& g);
+    void showTileOwned(ClassWindowProduct& tile);
+    void markChosenType(const std::string& type);
+    void openProductWindow();
+    void showProductWindow(ClassWindowProduct& tile);
+    void startPurchase();
+    void switchPurchaseAnimation(bool on);
+    void resetExchange();
+    eng::Routine ieTimeBuy(int reward);
+
+    // Outfit: the girl's garment layers, their touch areas and the dressing sparkles (hub/outfit.cpp).
+    eng::GameObject *hair_down = nullptr, *hair_up = nullptr, *up = nullptr, *down = nullptr, *sviter = nullptr,
+                    *shoes = nullptr, *sumki = nullptr, *ukras = nullptr, *ear = nullptr, *access = nullptr,
+                    *pet = nullptr;
+    eng::GameObject *eyeCat = nullptr, *hvostCat = nullptr, *eyeDog = nullptr, *hvostDog = nullptr;
+    eng::TouchArea *pgd_hair_down = nullptr, *pgd_hair_up = nullptr, *pgd_up = nullptr, *pgd_down = nullptr,
+                   *pgd_sviter = nullptr, *pgd_shoes = nullptr, *pgd_sumki = nullptr, *pgd_ukras = nullptr,
+                   *pgd_ear = nullptr, *pgd_access = nullptr, *pgd_pet = nullptr;
+    eng::GameObject *effectDressUp = nullptr, *effectShortJubka = nullptr, *effectObuv = nullptr,
+                    *effectPlatya = nullptr, *effectHair = nullptr, *effectJince = nullptr, *effectPet = nullptr;
+    bool garmentTouchOn = true;  // what enabledCollider last set; new touch areas start that way
+    // start 1: the player dresses her (sound and sparkles); start 0: the outfit is restored silently.
+    void dressup(const std::string& type, int num, int start);
+    eng::Routine dressPlatyaEffect(std::string type, int num);
+    void initCloth();
+    void restateBlusa(const std::string& s);
+    void offHvostEye();
+    // Takes a layer's picture and touch area away.
+    void clearLayer(eng::GameObject* layer);
+    // The field that keeps a layer's touch area; null for a layer without one.
+    eng::TouchArea** touchAreaField(const eng::GameObject* layer);
+
+    // Game menu: the six games, their rest after a won run, opening one early for an advert, and the
+    // checklist of what the girl lacks (hub/game_menu.cpp, hub/layout/game_menu.cpp).
+    struct GameSlot {
+        eng::GameObject *button = nullptr;      // FotoButton ... RingsButton
+        eng::GameObject *black = nullptr;       // FotoBlack ... RingsBlack, the cover while the game rests
+        eng::GameObject *energy = nullptr;      // FotoEnergy ... RingsEnergy
+        eng::GameObject *openAdsBtn = nullptr;  // FotoOpenAdsBtn ... RingsOpenAdsBtn
+        eng::GameObject *timeLeft = nullptr;    // the rest still to go, as a clock text
+        eng::GameObject *title = nullptr;       // the game's name on its button
+        eng::RoutineHandle countdown;           // ieFoto ... ieRings
+    };
+    std::array<GameSlot, 6> gameSlots{};  // in the order of kGames
+    eng::RoutineHandle ieCheckRewGame;
+    std::string typeRewardGame;
+    eng::GameObject *content = nullptr;
+    eng::GameObject *panelNoReady = nullptr, *g1 = nullptr, *g2 = nullptr, *g3 = nullptr;
+    eng::GameObject *txtPunkt1 = nullptr, *txtPunkt2 = nullptr, *txtPunkt3 = nullptr;
+    std::string GreenGalka = "ui/mark/tick_on", shadowGalka = "ui/mark/tick_off";
+    void CheckTimeGame();
+    // The countdown of one game (timeFotoIE ... timeRingsIE): t seconds of its rest are left.
+    eng::Routine timeGameIE(size_t game, int t);
+    eng::Routine checkRewGame();
+    void opentRewardGame(const std::string& type);
+    bool checkClothForGame(const std::string& game);
+    void loadFotoModel();
+    void loadDuhi();
+    void loadPara();
+    void loadLift();
+    void loadParashut();
+    void loadRings();
+    void ReadyOk();
+    void showGameOpen(size_t game, bool open);
+    void loadGameScene(size_t game, bool checkOutfit);
+    void setGameTitles();
+
 private:
-    void restoreLayers();
     void handleShopAdvert();
     void handleGameAdvert();
     void playPanelSound(eng::GameObject* panel, const std::string& clip);

@@ -14,6 +14,7 @@ void ScriptMainScene::disabledPanel(const std::string& s) {
 }
 
 void ScriptMainScene::enabledCollider(bool b) {
+    garmentTouchOn = b;
     for (eng::GameObject* layer : garmentLayers) view::setTouchEnabled(layer, b);
 }
 
@@ -28,13 +29,6 @@ void ScriptMainScene::closePanel(eng::GameObject* window) {
     view::trigger(window, "Out");
 }
 
-void ScriptMainScene::openShop() { openPanel(panelShop, &ScriptMainScene::OpenPanelShopSound); }
-void ScriptMainScene::openGame() { openPanel(panelGame, &ScriptMainScene::OpenPanelGameSound); }
-void ScriptMainScene::openPresent() { openPanel(panelPresent, &ScriptMainScene::OpenPanelPresentSound); }
-void ScriptMainScene::openSetting() { openPanel(panelSetting, &ScriptMainScene::OpenPanelSettingSound); }
-void ScriptMainScene::closePresent() { closePanel(presentWindow); }
-void ScriptMainScene::closeSetting() { closePanel(settingWindow); }
-void ScriptMainScene::closePanelStartGame() { view::hide(panelStartGame); }
 
 void ScriptMainScene::closeindowEndGame() { progress.closeindowEndGame(); }
 

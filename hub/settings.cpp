@@ -1,12 +1,15 @@
-// The hub's texts, the language, and the reset of all progress.
+// The settings panel (music, sound, language, reset, exit), the hub's texts and the first-start tutorial.
 #include "core/lang/lang_records.h"
 #include "core/state/keys.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
+#include "platform/ui/dropdown.h"
 
 namespace pirouelle {
 
@@ -15,6 +18,18 @@ namespace {
 void setNamed(eng::Engine& e, const std::string& name, const std::string& text) {
     for (eng::GameObject* o : e.scenes().findAllByName(name, true)) view::setText(o, text);
 }
+
+// Flips an on/off key and its mixer level; the cross shows while it is off.
+void toggleSound(eng::Engine& e, const char* key, const char* parameter, eng::GameObject* cross) {
+    bool wasOn = isOn(e.store().getString(key));
+    e.store().setString(key, wasOn ? "off" : "on");
+    e.audio().setParameter(parameter, wasOn ? kVolumeOff : kVolumeOn);
+    view::show(cross, wasOn);
+}
+
+void playAnimation(eng::GameObject* o, const char* state) {
+    if (auto* a = o ? o->get<eng::Animator>() : nullptr) a->play(state);
+}
 }  // namespace
 
 void ScriptMainScene::LangSystem() {
@@ -22,6 +37,7 @@ void ScriptMainScene::LangSystem() {
     auto text = eng::Resources::isSafePath(code) ? engine().resources().readText("Language/Main/" + code)
                                                  : std::nullopt;
     lng = text ? parseLangRecord<Lang>(*text) : Lang{};
+    progress.wordTxtNewLevel = lng.wordTxtNewLevel;
 
     for (eng::GameObject* o : engine().scenes().findAllByName("closedTxt", true)) view::setText(o, lng.wordClosed);
     for (eng::GameObject* o : engine().scenes().findAllByName("openTxt", true)) view::setText(o, lng.wordOpen);
@@ -56,11 +72,74 @@ void ScriptMainScene::LangSystem() {
     }
 }
 
+void ScriptMainScene::openSetting() {
+    // The product window is the wardrobe's; it is closed only when it is open.
+    if (view::shown(engine().scenes().find("kassa"))) backFromKassa();
+    enabledCollider(false);
+    if (auto* d = drop ? drop->get<eng::Dropdown>() : nullptr)
+        d->setValueWithoutNotify(engine().store().getInt("NumListLang"));
+    view::show(panelSetting);
+    OpenPanelSettingSound();
+}
+
+void ScriptMainScene::closeSetting() { closePanel(settingWindow); }
+
+void ScriptMainScene::offMusic() { toggleSound(engine(), "Music", "MusicVolume", krestikMusic); }
+void ScriptMainScene::offSound() { toggleSound(engine(), "Sound", "SoundVolume", krestikSound); }
+
+void ScriptMainScene::changeValueLang() {
+    LanguageChoice lang = languageForLabel(view::text(labelDrop));
+    engine().store().setString("Lang", lang.code);
+    engine().store().setInt("NumListLang", lang.index);
+    LangSystem();
+}
+
+void ScriptMainScene::pressSbros() { view::show(panelSbros); }
+void ScriptMainScene::noSbros() { view::hide(panelSbros); }
+
 void ScriptMainScene::yesSbros() {
     engine().store().deleteAll();
     engine().scenes().load("StartScene");
 }
 
 void ScriptMainScene::deleteall() { engine().store().deleteAll(); }
+
+void ScriptMainScene::exitGame() { engine().scenes().load("StartScene"); }
+
+void ScriptMainScene::pressLearn() { engine().routines().start(object(), learningIE()); }
+
+eng::Routine ScriptMainScene::learningIE() {
+    view::hide(btnLearning);
+    view::hide(startHelloText);
+    view::show(step1);
+    co_await eng::seconds(0.2);
+    playAnimation(fingerLearn1, "Tap");
+}
+
+void ScriptMainScene::PlayCirclePress1() {
+    view::show(circle1);
+    engine().routines().start(object(), step2Play());
+}
+
+eng::Routine ScriptMainScene::step2Play() {
+    co_await eng::seconds(1.2);
+    view::hide(step1);
+    view::show(step2);
+    co_await eng::seconds(0.2);
+    playAnimation(fingerLearn2, "Tap");
+}
+
+void ScriptMainScene::PlayCirclePress2() {
+    view::show(circle2);
+    engine().routines().start(object(), step3Play());
+}
+
+eng::Routine ScriptMainScene::step3Play() {
+    co_await eng::seconds(1.3);
+    view::hide(step2);
+    view::show(step3);
+}
+
+void ScriptMainScene::closePanelStartGame() { view::hide(panelStartGame); }
 
 }  // namespace pirouelle

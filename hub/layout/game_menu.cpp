@@ -1,7 +1,138 @@
+// The game menu's window: six game buttons in two columns, each with the dark cover it wears while the
+// game rests, and the checklist that tells what the girl still needs before a game.
+#include "core/layout/ui_build.h"
+#include "core/state/keys.h"
 #include "hub/layout/hub_layout.h"
+#include "hub/main_scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 
 namespace pirouelle {
 
-void buildGameMenu(eng::GameObject& gameWindow, ScriptMainScene& hub) {}
+using eng::UiRect;
+
+namespace {
+
+constexpr eng::Color kPlum{0.353f, 0.227f, 0.29f, 1};
+
+// Per game: the prefix of its objects' names, its button picture and the operation its button calls.
+struct GameLook {
+    const char* prefix;
+    const char* picture;
+    const char* loadOp;
+    void (ScriptMainScene::*load)();
+};
+constexpr GameLook kLooks[] = {
+    {"Foto", "ui/game/fotoset", "loadFotoModel", &ScriptMainScene::loadFotoModel},
+    {"Duhi", "ui/game/duhi", "loadDuhi", &ScriptMainScene::loadDuhi},
+    {"Para", "ui/game/para", "loadPara", &ScriptMainScene::loadPara},
+    {"Lift", "ui/game/lift", "loadLift", &ScriptMainScene::loadLift},
+    {"Parashut", "ui/game/parashut", "loadParashut", &ScriptMainScene::loadParashut},
+    {"Rings", "ui/game/rings", "loadRings", &ScriptMainScene::loadRings},
+};
+static_assert(std::size(kLooks) == std::size(kGames));
+
+// A game button is 440 x 300; the cells leave a gap between the columns and the rows.
+constexpr float kSlotW = 420, kSlotH = 286, kColumnX[] = {10, 450}, kRowStep = 340, kTopGap = 34;
+
+eng::GameObject& outlined(eng::GameObject& label, float width) {
+    auto* t = label.get<eng::Text>();
+    t->outlineWidth = width;
+    t->outlineColor = kPlum;
+    return label;
+}
+
+// The slot's own picture stays under the cover, so a resting game still shows what it is.
+void gameSlot(eng::GameObject& content, ScriptMainScene& hub, size_t i) {
+    const GameLook& look = kLooks[i];
+    const std::string p = look.prefix;
+    auto& slot = ui::group(content, p + "Slot",
+                           UiRect::topLeft(kColumnX[i % 2], kTopGap + kRowStep * float(i / 2), kSlotW, kSlotH));
+    // Positions on the picture are given on its own 440 x 300 grid.
+    const float k = kSlotW / 440;
+    auto at = [k](float x, float y, float w, float h) { return UiRect::centered(x * k, y * k, w * k, h * k); };
+    auto from = [k](float x, float y, float w, float h) { return UiRect::topLeft(x * k, y * k, w * k, h * k); };
+    ui::image(slot, p + "Picture", look.picture, UiRect::stretch());
+
+    auto& h = hub;
+    auto load = look.load;
+    auto& button = ui::button(slot, p + "Button", look.picture, UiRect::stretch(), look.loadOp, [&h, load] {
+        h.PlayPressBtnSound();
+        (h.*load)();
+    });
+    auto& title = ui::text(button, p + "Title", "", 34, at(220, 243, 340, 40));
+
+    auto& black = ui::image(slot, p + "Black", "ui/game/cover", UiRect::stretch(), true);
+    auto& frame = ui::image(black, p + "EnergyFrame", "ui/bar/energy_frame", from(60, 150, 320, 48));
+    auto& energy = ui::image(frame, p + "Energy", "ui/bar/energy_fill", from(9, 9, 302, 30));
+    auto* fill = energy.get<eng::Image>();
+    fill->fillMethod = eng::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    auto& timeLeft = outlined(ui::text(frame, p + "TimeLeft", "", 30, at(160, 24, 300, 40), ui::kWhite), 3);
+    outlined(ui::text(black, "closedTxt", "", 36, at(220, 243, 340, 40), ui::kWhite), 3);
+
+    const std::string scene = kGames[i].scene;
+    auto& ads = ui::button(black, p + "OpenAdsBtn", "ui/button/icon/video", from(316, 24, 110, 110),
+                           "opentRewardGame:" + scene, [&h, scene] {
+                               h.PlayPressBtnSound();
+                               h.opentRewardGame(scene);
+                           });
+    outlined(ui::text(ads, "openTxt", "", 30, at(55, 118, 150, 36), ui::kWhite), 3);
+    ads.setActive(false);
+    black.setActive(false);
+
+    hub.gameSlots[i].button = &button;
+    hub.gameSlots[i].black = &black;
+    hub.gameSlots[i].energy = &energy;
+    hub.gameSlots[i].openAdsBtn = &ads;
+    hub.gameSlots[i].timeLeft = &timeLeft;
+    hub.gameSlots[i].title = &title;
+}
+
+void gameList(eng::GameObject& gameWindow, ScriptMainScene& hub) {
+    auto& view = ui::image(gameWindow, "gameScroll", "", UiRect::topLeft(40, 140, 880, 1060), true);
+    view.get<eng::Image>()->color = {1, 1, 1, 0};
+    auto& scroll = view.add<eng::ScrollView>();
+    auto& content = ui::group(view, "content", UiRect::topLeft(0, 0, 880, kTopGap + 3 * kRowStep));
+    scroll.content = &content;
+    hub.content = &content;
+    for (size_t i = 0; i < std::size(kGames); ++i) gameSlot(content, hub, i);
+}
+
+// One line of the checklist: its tick and its text.
+void checkLine(eng::GameObject& dialog, int row, const char* tick, const char* word, eng::GameObject*& tickField,
+               eng::GameObject*& textField) {
+    const float y = 200 + 92 * float(row);
+    tickField = &ui::image(dialog, tick, "ui/mark/tick_off", UiRect::centered(150, y, 84, 84));
+    auto& line = ui::text(dialog, word, "", 46, UiRect::topLeft(220, y - 40, 520, 80), kPlum, false);
+    line.get<eng::Text>()->alignX = eng::HAlign::Left;
+    textField = &line;
+}
+
+// Over the whole screen, above the game window, so that nothing else is pressed until it is read.
+void checklist(eng::GameObject& gameWindow, ScriptMainScene& hub) {
+    auto& p = ui::group(*gameWindow.parent(), "panelNoReady", UiRect::stretch());
+    ui::backdrop(p, "noReadyBackdrop", 0.35f);
+    auto& d = ui::image(p, "noReadyDialog", "ui/panel/dialog", UiRect::centered(540, 960, 800, 560), true);
+    ui::text(d, "wordGirlNotReady", "", 50, UiRect::centered(400, 96, 700, 80));
+    checkLine(d, 0, "g1", "wordTakeShower", hub.g1, hub.txtPunkt1);
+    checkLine(d, 1, "g2", "wordOuterwearTxt", hub.g2, hub.txtPunkt2);
+    checkLine(d, 2, "g3", "wordPutShoes", hub.g3, hub.txtPunkt3);
+    auto& h = hub;
+    ui::button(d, "ReadyOk", "ui/button/icon/tick", UiRect::centered(400, 520, 150, 150), "ReadyOk", [&h] {
+        h.PlayPressBtnSound();
+        h.ReadyOk();
+    });
+    p.setActive(false);
+    hub.panelNoReady = &p;
+}
+
+}  // namespace
+
+void buildGameMenu(eng::GameObject& gameWindow, ScriptMainScene& hub) {
+    gameList(gameWindow, hub);
+    checklist(gameWindow, hub);
+}
 
 }  // namespace pirouelle

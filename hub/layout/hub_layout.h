@@ -15,6 +15,7 @@ void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub);
 // What each panel's window holds, and the wardrobe along the bottom of the room; each theme owns its file.
 void buildWardrobe(eng::GameObject& canvas, ScriptMainScene& hub);            // hub/layout/wardrobe.cpp
 void buildShopContent(eng::GameObject& shopWindow, ScriptMainScene& hub);     // hub/layout/shop.cpp
+void buildRewardWindowTake(eng::GameObject& rewardWindow, ScriptMainScene& hub);  // hub/layout/shop.cpp
 void buildGameMenu(eng::GameObject& gameWindow, ScriptMainScene& hub);        // hub/layout/game_menu.cpp
 void buildPresentContent(eng::GameObject& presentWindow, ScriptMainScene& hub);  // hub/layout/present.cpp
 void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub); // hub/layout/settings.cpp

@@ -1,12 +1,18 @@
 // The hub's panels: shop, game menu, present and settings, each a window that pops in and out, and the
 // tutorial, final and reward windows.
+#include "core/layout/final_panel.h"
+#include "core/layout/level_up_layout.h"
 #include "core/layout/ui_build.h"
+#include "core/rate/rate_panel.h"
 #include "core/view.h"
 #include "core/layout/window_anim.h"
 #include "hub/layout/hub_layout.h"
 #include "hub/main_scene.h"
 #include "hub/script_on_go.h"
+#include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace pirouelle {
 
@@ -40,29 +46,147 @@ PanelParts panel(eng::GameObject& canvas, ScriptMainScene& hub, const char* name
     return {&p, &w};
 }
 
-void finalPanel(eng::GameObject& canvas, ScriptMainScene& hub) {
-    auto& p = ui::group(canvas, "panelFinalGame", UiRect::stretch());
-    ui::backdrop(p, "finalBackdrop");
-    auto& d = ui::image(p, "finalWindow", "ui/panel/dialog_pink", UiRect::centered(540, 960, 800, 560), true);
-    ui::image(d, "finalStar", "ui/fx/big_star", UiRect::centered(400, 0, 220, 220));
-    ui::text(d, "wordFinalPhrase", "", 50, UiRect::centered(400, 270, 680, 240));
+// The tutorial's pointing finger: still until its step plays "Tap", then it reaches for the target and
+// presses it, again and again.
+void addFingerAnimator(eng::GameObject& finger) {
+    using eng::AnimProperty;
+    eng::AnimationClip idle("Idle", 1, true);
+    idle.key(AnimProperty::PositionX, 0, 70).key(AnimProperty::PositionY, 0, 90);
+    eng::AnimationClip tap("Tap", 1.1f, true);
+    tap.key(AnimProperty::PositionX, 0, 70, eng::Ease::Smooth).key(AnimProperty::PositionX, 0.45f, 0)
+        .key(AnimProperty::PositionX, 0.8f, 0, eng::Ease::Smooth).key(AnimProperty::PositionX, 1.1f, 70);
+    tap.key(AnimProperty::PositionY, 0, 90, eng::Ease::Smooth).key(AnimProperty::PositionY, 0.45f, 0)
+        .key(AnimProperty::PositionY, 0.8f, 0, eng::Ease::Smooth).key(AnimProperty::PositionY, 1.1f, 90);
+    tap.key(AnimProperty::ScaleX, 0.45f, 1, eng::Ease::Smooth).key(AnimProperty::ScaleX, 0.58f, 0.86f, eng::Ease::Smooth)
+        .key(AnimProperty::ScaleX, 0.72f, 1);
+    tap.key(AnimProperty::ScaleY, 0.45f, 1, eng::Ease::Smooth).key(AnimProperty::ScaleY, 0.58f, 0.86f, eng::Ease::Smooth)
+        .key(AnimProperty::ScaleY, 0.72f, 1);
+    auto& a = finger.add<eng::Animator>();
+    a.addState("Idle", idle);
+    a.addState("Tap", tap);
+}
+
+// A tap circle ripples out where the player tapped; at its widest it moves the tutorial on (event).
+void addCircleAnimator(eng::GameObject& circle, const std::string& event) {
+    using eng::AnimProperty;
+    eng::AnimationClip pop("Pop", 0.45f);
+    pop.key(AnimProperty::ScaleX, 0, 0.3f, eng::Ease::Smooth).key(AnimProperty::ScaleX, 0.3f, 1.15f, eng::Ease::Smooth)
+        .key(AnimProperty::ScaleX, 0.45f, 1);
+    pop.key(AnimProperty::ScaleY, 0, 0.3f, eng::Ease::Smooth).key(AnimProperty::ScaleY, 0.3f, 1.15f, eng::Ease::Smooth)
+        .key(AnimProperty::ScaleY, 0.45f, 1);
+    pop.key(AnimProperty::Alpha, 0, 0.2f).key(AnimProperty::Alpha, 0.15f, 1);
+    pop.event(0.3f, event);
+    eng::AnimationClip hold("Hold", 1, true);
+    hold.key(AnimProperty::ScaleX, 0, 1).key(AnimProperty::ScaleY, 0, 1);
+    auto& a = circle.add<eng::Animator>();
+    a.addState("Pop", pop);
+    a.addState("Hold", hold);
+    a.addExitTransition("Pop", "Hold");
+    circle.add<ScriptOnGO>();
+}
+
+struct TutorialTarget {
+    eng::GameObject* circle;
+    eng::GameObject* finger;
+};
+
+// What the player taps in a step: the finger points at it, and the tap shows the circle on it, whose
+// ripple moves the tutorial on.
+TutorialTarget tapTarget(eng::GameObject& target, const std::string& name, const std::string& circleEvent,
+                         eng::GameObject& step, eng::Vec2 fingertip) {
+    eng::UiLayout middle;  // centred on the target
+    middle.sizeDelta = {200, 200};
+    auto& circle = ui::image(target, "circle" + name, "ui/tutorial/tap_circle", middle);
+    addCircleAnimator(circle, circleEvent);
+    circle.setActive(false);
+    eng::GameObject* c = &circle;
+    target.add<eng::Button>(circleEvent).addListener([c] { view::show(c); });
+    // The picture's fingertip is at (78, 14) of its 160 x 200.
+    auto& finger = ui::image(step, "fingerLearn" + name, "ui/tutorial/finger",
+                             UiRect::topLeft(fingertip.x - 78, fingertip.y - 14, 160, 200));
+    addFingerAnimator(finger);
+    return {&circle, &finger};
+}
+
+eng::GameObject& tutorialText(eng::GameObject& parent, const char* key, float size, const eng::UiLayout& at) {
+    return ui::text(parent, key, "", size, at, ui::kInk, false);
+}
+
+void tutorialGreeting(eng::GameObject& w, ScriptMainScene& hub) {
+    auto& hello = ui::group(w, "startHelloText", UiRect::stretch());
+    ui::image(hello, "helloHeart", "ui/button/icon/heart", UiRect::centered(480, 300, 200, 200));
+    tutorialText(hello, "wordLearnPhrase1", 64, UiRect::centered(480, 620, 800, 380));
+    hub.startHelloText = &hello;
     auto& h = hub;
-    ui::button(d, "closeFinal", "ui/button/icon/tick", UiRect::centered(400, 500, 150, 150), "closeindowEndGame",
-               [&h] { h.PlayPressBtnSound(); h.closeindowEndGame(); });
-    p.setActive(false);
-    hub.progress.panelFinalGame = &p;
+    hub.btnLearning = &ui::button(w, "btnLearning", "ui/button/icon/play", UiRect::centered(480, 1000, 240, 240),
+                                  "pressLearn", [&h] { h.PlayPressBtnSound(); h.pressLearn(); });
+}
+
+// Step 1: choose a clothing type.
+void tutorialStep1(eng::GameObject& w, ScriptMainScene& hub) {
+    auto& step = ui::group(w, "step1", UiRect::stretch());
+    tutorialText(step, "wordLearnPhrase2", 60, UiRect::centered(480, 300, 820, 300));
+    const char* types[] = {"PICTURE/blusa/1", "PICTURE/platya/1", "PICTURE/shoes/1"};
+    eng::GameObject* target = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        auto& frame = ui::image(step, "learnType" + std::to_string(i), i == 1 ? "ui/type/frame_selected" : "ui/type/frame",
+                                UiRect::centered(220 + 260 * float(i), 680, 200, 200), i == 1);
+        ui::image(frame, "learnTypePicture", types[i], UiRect::centered(100, 94, 141, 141));
+        if (i == 1) target = &frame;
+    }
+    auto parts = tapTarget(*target, "1", "playCircle1", step, {480, 700});
+    hub.circle1 = parts.circle;
+    hub.fingerLearn1 = parts.finger;
+    step.setActive(false);
+    hub.step1 = &step;
+}
+
+// Step 2: put a garment on, and take it off again on the girl.
+void tutorialStep2(eng::GameObject& w, ScriptMainScene& hub) {
+    auto& step = ui::group(w, "step2", UiRect::stretch());
+    tutorialText(step, "wordLearnPhrase3", 60, UiRect::centered(480, 240, 820, 200));
+    auto& tile = ui::image(step, "learnTile", "ui/tile/frame", UiRect::centered(480, 600, 300, 360), true);
+    ui::image(tile, "learnTilePicture", "PICTURE/blusa/3", UiRect::topLeft(22, 20, 256, 256));
+    auto parts = tapTarget(tile, "2", "playCircle2", step, {480, 580});
+    hub.circle2 = parts.circle;
+    hub.fingerLearn2 = parts.finger;
+    tutorialText(step, "wordLearnPhrase4", 54, UiRect::centered(480, 1000, 820, 220));
+    step.setActive(false);
+    hub.step2 = &step;
+}
+
+// Step 3: coins and crystals, the games and the shower; then the player is on her own.
+void tutorialStep3(eng::GameObject& w, ScriptMainScene& hub) {
+    auto& step = ui::group(w, "step3", UiRect::stretch());
+    const std::pair<const char*, const char*> rows[] = {
+        {"ui/currency/coin_pile", "wordLearnPhrase5"}, {"ui/button/icon/game", "wordLearnPhrase6"},
+        {"ui/button/icon/shower", "wordLearnPhrase7"}};
+    for (int i = 0; i < 3; ++i) {
+        float y = 290 + 250 * float(i);
+        ui::image(step, std::string("learnIcon") + std::to_string(i), rows[i].first,
+                  UiRect::centered(160, y, 160, 160 * (i == 0 ? 0.82f : 1.0f)));
+        ui::text(step, rows[i].second, "", 50, UiRect::centered(590, y, 600, 220), ui::kInk, false)
+            .get<eng::Text>()->alignX = eng::HAlign::Left;
+    }
+    auto& h = hub;
+    ui::button(step, "btnLearnDone", "ui/button/icon/tick", UiRect::centered(480, 1070, 200, 200), "closePanelStartGame",
+               [&h] { h.PlayPressBtnSound(); h.closePanelStartGame(); });
+    step.setActive(false);
+    hub.step3 = &step;
 }
 
 void tutorialPanel(eng::GameObject& canvas, ScriptMainScene& hub) {
     auto& p = ui::group(canvas, "panelStartGame", UiRect::stretch());
     ui::backdrop(p, "tutorialBackdrop");
-    auto& w = ui::image(p, "tutorialWindow", "ui/panel/window_medium_lilac", UiRect::centered(540, 960, 960, 960), true);
+    auto& w = ui::image(p, "tutorialWindow", "ui/panel/window_lilac", UiRect::centered(540, 1000, 960, 1280), true);
     auto& rib = ui::image(w, "tutorialRibbon", "ui/panel/ribbon_lilac", UiRect::centered(480, 20, 760, 180));
     ui::text(rib, "wordInstruction", "", 58, UiRect::centered(380, 76, 520, 80), ui::kWhite);
-    ui::text(w, "wordLearnPhrase1", "", 46, UiRect::centered(480, 330, 820, 300));
-    ui::image(w, "fingerLearn1", "ui/tutorial/finger", UiRect::centered(480, 620, 180, 180));
+    tutorialGreeting(w, hub);
+    tutorialStep1(w, hub);
+    tutorialStep2(w, hub);
+    tutorialStep3(w, hub);
     auto& h = hub;
-    ui::button(w, "closeTutorial", "ui/button/icon/tick", UiRect::centered(480, 850, 160, 160), "closePanelStartGame",
+    ui::button(w, "closeTutorial", "ui/button/icon/close", UiRect::centered(900, 60, 130, 130), "closePanelStartGame",
                [&h] { h.PlayPressBtnSound(); h.closePanelStartGame(); });
     p.setActive(false);
     hub.panelStartGame = &p;
@@ -75,6 +199,7 @@ void rewardWindow(eng::GameObject& canvas, ScriptMainScene& hub) {
     ui::text(d, "wordHurryToPickUp", "", 50, UiRect::centered(400, 90, 700, 90));
     ui::image(d, "rewardCoins", "ui/currency/coin_pile", UiRect::centered(260, 270, 220, 180));
     hub.txtWindowCountPresent = &ui::text(d, "txtWindowCountPresent", "", 80, UiRect::centered(520, 270, 260, 110));
+    buildRewardWindowTake(d, hub);
     auto& h = hub;
     ui::button(d, "closeRewardWindow", "ui/button/icon/close", UiRect::centered(760, 40, 120, 120), "closeRewardWindow",
                [&h] { h.PlayPressBtnSound(); view::hide(h.BuyWindowPresent); });
@@ -108,7 +233,12 @@ void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub) {
     buildSettingsContent(*setting.window, hub);
     rewardWindow(canvas, hub);
     tutorialPanel(canvas, hub);
-    finalPanel(canvas, hub);
+    buildLevelUpPresentation(canvas, hub.progress);
+    buildRatePanel(canvas, hub.progress);
+    buildFinalPanel(canvas, hub.progress, [&h] {
+        h.PlayPressBtnSound();
+        h.closeindowEndGame();
+    });
 }
 
 }  // namespace pirouelle

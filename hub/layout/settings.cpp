@@ -1,7 +1,120 @@
+// The settings window: music and sound with their crosses, the language list, reset (with its question)
+// and exit. Every text is named after the language key it shows.
+#include "core/layout/ui_build.h"
+#include "core/view.h"
 #include "hub/layout/hub_layout.h"
+#include "hub/main_scene.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/text.h"
 
 namespace pirouelle {
 
-void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub) {}
+using eng::UiRect;
+
+namespace {
+
+constexpr eng::Color kPlum{0.353f, 0.227f, 0.29f, 1};
+
+// Dropdown order: the stored "NumListLang" is the index.
+const std::vector<std::string> kLanguageLabels{"English", "Le français", "Русский", "Espanol",
+                                               "Português", "Indonesia", "हिन्दी"};
+
+eng::GameObject& label(eng::GameObject& parent, const char* key, float size, const eng::UiLayout& at) {
+    auto& o = ui::text(parent, key, "", size, at, ui::kWhite);
+    auto* t = o.get<eng::Text>();
+    t->outlineWidth = 4;
+    t->outlineColor = kPlum;
+    t->wrap = false;
+    return o;
+}
+
+// A round music or sound button with the cross laid over it while that sound is off.
+struct SoundToggle {
+    const char* name;
+    const char* icon;
+    const char* op;
+    void (ScriptMainScene::*toggle)();
+    const char* cross;
+    const char* word;
+};
+
+eng::GameObject* soundButton(eng::GameObject& w, ScriptMainScene& hub, float x, const SoundToggle& s) {
+    auto toggle = s.toggle;
+    auto& h = hub;
+    auto& b = ui::button(w, s.name, s.icon, UiRect::centered(x, 300, 200, 200), s.op, [&h, toggle] {
+        h.PlayPressBtnSound();
+        (h.*toggle)();
+    });
+    auto& cross = ui::image(b, s.cross, "ui/icon/cross_off", UiRect::stretch());
+    cross.setActive(false);
+    ui::text(w, s.word, "", 50, UiRect::centered(x, 450, 320, 80));
+    return &cross;
+}
+
+void languageDropdown(eng::GameObject& w, ScriptMainScene& hub) {
+    ui::text(w, "wordLanguage", "", 50, UiRect::centered(480, 575, 700, 80));
+    auto& d = ui::image(w, "drop", "ui/dropdown/field", UiRect::centered(480, 680, 560, 110), true);
+    auto& labelDrop = ui::text(d, "labelDrop", "", 48, UiRect::topLeft(30, 12, 420, 80));
+    auto* caption = labelDrop.get<eng::Text>();
+    caption->alignX = eng::HAlign::Left;
+    caption->wrap = false;
+    caption->bold = false;
+    auto& drop = d.add<eng::Dropdown>();
+    drop.options = kLanguageLabels;
+    drop.label = caption;
+    drop.itemHeight = 84;
+    drop.maxVisibleItems = 7;
+    drop.listSprite = "ui/dropdown/list";
+    drop.selectedItemSprite = "ui/dropdown/item_selected";
+    drop.itemTextColor = ui::kInk;
+    drop.refreshShownValue();
+    auto& h = hub;
+    drop.onValueChanged.push_back([&h](int) { h.changeValueLang(); });
+    hub.drop = &d;
+    hub.labelDrop = &labelDrop;
+}
+
+eng::GameObject& wideButton(eng::GameObject& w, const char* name, const char* sprite, float y, const char* op,
+                            const char* word, std::function<void()> onClick) {
+    auto& b = ui::button(w, name, sprite, UiRect::centered(480, y, 560, 200), op, std::move(onClick));
+    label(b, word, 64, UiRect::centered(280, 86, 480, 120));
+    return b;
+}
+
+// The question before all progress is wiped, over the whole settings panel.
+void resetQuestion(eng::GameObject& panel, ScriptMainScene& hub) {
+    auto& p = ui::group(panel, "panelSbros", UiRect::stretch());
+    ui::backdrop(p, "sbrosBackdrop");
+    auto& d = ui::image(p, "sbrosWindow", "ui/panel/dialog", UiRect::centered(540, 1000, 800, 560), true);
+    ui::text(d, "wordResetQuestions", "", 54, UiRect::centered(400, 190, 660, 240));
+    auto& h = hub;
+    auto& yes = ui::button(d, "btnYesSbros", "ui/button/small_red", UiRect::centered(220, 420, 280, 110), "yesSbros",
+                           [&h] { h.PlayPressBtnSound(); h.yesSbros(); });
+    label(yes, "wordYes", 50, UiRect::centered(140, 47, 230, 64));
+    auto& no = ui::button(d, "btnNoSbros", "ui/button/small_green", UiRect::centered(580, 420, 280, 110), "noSbros",
+                          [&h] { h.PlayPressBtnSound(); h.noSbros(); });
+    label(no, "wordNo", 50, UiRect::centered(140, 47, 230, 64));
+    p.setActive(false);
+    hub.panelSbros = &p;
+}
+
+}  // namespace
+
+void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub) {
+    auto& h = hub;
+    hub.krestikMusic = soundButton(settingWindow, hub, 300,
+                                   {"btnMusic", "ui/button/icon/music", "offMusic", &ScriptMainScene::offMusic,
+                                    "krestikMusic", "wordMusic"});
+    hub.krestikSound = soundButton(settingWindow, hub, 660,
+                                   {"btnSound", "ui/button/icon/sound", "offSound", &ScriptMainScene::offSound,
+                                    "krestikSound", "wordSound"});
+    view::setPicture(&settingWindow, "ui/panel/window_lilac");
+    languageDropdown(settingWindow, hub);
+    wideButton(settingWindow, "btnSbros", "ui/button/wide_pink", 880, "pressSbros", "wordResetAchievements",
+               [&h] { h.PlayPressBtnSound(); h.pressSbros(); });
+    wideButton(settingWindow, "btnExit", "ui/button/wide_blue", 1090, "exitGame", "wordExit",
+               [&h] { h.PlayPressBtnSound(); h.exitGame(); });
+    resetQuestion(*settingWindow.parent(), hub);
+}
 
 }  // namespace pirouelle

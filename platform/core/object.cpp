@@ -50,9 +50,9 @@ void GameObject::setActive(bool on) {
 void GameObject::notifyActive(bool wasActive) {
     bool now = activeInHierarchy();
     if (now == wasActive) return;
-    forEachObject(*this, [&](GameObject& o) {
-        // A child that is itself inactive stays inactive whatever its parents do.
-        if (!o.active_) return;
+    // This object (shown or hidden itself, or through a parent) and every descendant reached through
+    // active children; a child that is itself inactive stays inactive, and so does what lies under it.
+    auto visit = [&](auto& self, GameObject& o) -> void {
         for (auto& c : o.components_) {
             c->onHierarchyActiveChanged(now);
             if (c->enabled_ && c->awoken_) {
@@ -60,7 +60,10 @@ void GameObject::notifyActive(bool wasActive) {
                 else c->onDisable();
             }
         }
-    });
+        for (size_t i = 0; i < o.children_.size(); ++i)
+            if (o.children_[i]->active_) self(self, *o.children_[i]);
+    };
+    visit(visit, *this);
     if (!now) engine_->routines().stopAllOf(*this, /*includeChildren=*/true);
 }
 

@@ -10,47 +10,14 @@
 #include "platform/driver/driver.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
-#include "tests/support/test_engine.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
 using nlohmann::json;
 using testing_support::TestEngine;
 
-struct Game {
-    std::filesystem::path dir;
-    TestEngine t;
-    eng::Driver driver{t.engine};
-
-    static eng::EngineConfig config(const std::string& name, const std::string& language) {
-        auto dir = std::filesystem::temp_directory_path() / ("pirouelle-e2e-" + name);
-        std::filesystem::remove_all(dir);
-        auto c = testing_support::headlessConfig(dir);
-        c.systemLanguage = language;
-        return c;
-    }
-    Game(const std::string& name, const std::string& language) : t(config(name, language)) {
-        pirouelle::registerScenes(t.engine);
-        t.engine.scenes().load("StartScene");
-        t.engine.scenes().applyPendingLoad();
-        t.frames(2);
-    }
-    json run(json cmd) {
-        json answer = driver.run(cmd);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << cmd.dump() << " -> " << answer.dump();
-        return answer;
-    }
-    json object(const std::string& name) {
-        json found = run({{"cmd", "find"}, {"name", name}})["objects"];
-        return found.empty() ? json() : found[0];
-    }
-    eng::Store& store() { return t.engine.store(); }
-    void play() {
-        run({{"cmd", "press"}, {"op", "loadGame"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Main");
-    }
-};
+using testing_support::Game;
 
 TEST(FirstStart, StartPageStoresMusicAndPlayOpensTheHubWithEveryFirstValue) {
     Game g("first-uk", "uk");

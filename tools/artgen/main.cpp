@@ -3,6 +3,7 @@
 
 #include "tools/artgen/doll/doll.h"
 #include "tools/artgen/garments/garments.h"
+#include "tools/artgen/rings/rings.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path resources = argv[1];
     artgen::generateDoll(resources);
     artgen::generateGarments(resources);
+    artgen::generateRings(resources);
     return 0;
 }

@@ -1,0 +1,157 @@
+#include "games/rings/ring_templates.h"
+
+#include <cmath>
+
+#include "core/layout/ui_build.h"
+#include "games/rings/ball_rotate.h"
+#include "games/rings/ring_script.h"
+#include "hub/script_on_go.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
+
+namespace pirouelle::rings {
+
+namespace {
+constexpr float kPictureSideF = kPictureSide;
+
+eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, eng::Vec2 size, int order) {
+    auto& s = o.add<eng::SpriteRenderer>(path);
+    s.size = size;
+    s.sortingOrder = order;
+    return s;
+}
+
+// A pop-up that grows in, rises a little, fades and removes itself; its picture is the child "art",
+// so the animation never fights the position the pop-up is created at.
+void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 size, float rise, float length) {
+    auto& art = root.createChild("art");
+    sprite(art, picture, size, kEffectOrder + 3);
+    root.add<ScriptOnGO>();
+    eng::AnimationClip clip("pop", length);
+    for (auto axis : {eng::AnimProperty::ScaleX, eng::AnimProperty::ScaleY})
+        clip.key(axis, 0, 0.4f, eng::Ease::Smooth, "art")
+            .key(axis, 0.18f, 1.1f, eng::Ease::Smooth, "art")
+            .key(axis, 0.3f, 1.0f, eng::Ease::Linear, "art");
+    clip.key(eng::AnimProperty::Alpha, 0, 1, eng::Ease::Linear, "art")
+        .key(eng::AnimProperty::Alpha, length * 0.6f, 1, eng::Ease::Linear, "art")
+        .key(eng::AnimProperty::Alpha, length, 0, eng::Ease::Linear, "art")
+        .key(eng::AnimProperty::PositionY, 0, 0, eng::Ease::Smooth, "art")
+        .key(eng::AnimProperty::PositionY, length, rise, eng::Ease::Linear, "art")
+        .event(length, "delGO");
+    root.add<eng::Animator>().addState("pop", std::move(clip));
+}
+}  // namespace
+
+std::string segmentSprite(int width) { return "games/rings/segment/" + std::to_string(width); }
+std::string segmentLineSprite(int width) { return "games/rings/segment/line_" + std::to_string(width); }
+
+std::vector<eng::Vec2> arcOutline(int width) {
+    const int steps = std::max(2, width / 4);
+    std::vector<eng::Vec2> pts;
+    for (int i = 0; i <= steps; ++i) {
+        float a = eng::degToRad(float(width) * float(i) / float(steps));
+        pts.push_back({kOuterRadius * std::cos(a), kOuterRadius * std::sin(a)});
+    }
+    for (int i = steps; i >= 0; --i) {
+        float a = eng::degToRad(float(width) * float(i) / float(steps));
+        pts.push_back({kInnerRadius * std::cos(a), kInnerRadius * std::sin(a)});
+    }
+    return pts;
+}
+
+eng::Template ringTemplate(const RingShape& shape) {
+    return [shape](eng::GameObject& root) {
+        auto& script = root.add<RingScript>();
+        for (size_t i = 0; i < shape.arcs.size(); ++i) {
+            const Arc& arc = shape.arcs[i];
+            auto& seg = root.createChild("segment" + std::to_string(i));
+            seg.transform.localRotation = float(arc.start);
+            sprite(seg, segmentSprite(arc.width), {kPictureSideF, kPictureSideF}, kRingOrder);
+            seg.add<eng::PolygonCollider2D>(arcOutline(arc.width));
+            auto& line = seg.createChild("line");
+            sprite(line, segmentLineSprite(arc.width), {kPictureSideF, kPictureSideF}, kRingOrder + 1);
+            script.list.push_back(&seg);
+        }
+    };
+}
+
+eng::Template ballTemplate() {
+    return [](eng::GameObject& root) {
+        auto& body = root.add<eng::RigidBody2D>(eng::BodyType::Dynamic);
+        body.setGravityScale(0);
+        body.setBullet(true);
+        body.setFixedRotation(true);
+        root.add<eng::CircleCollider2D>(kBallRadius);
+        const eng::Vec2 size{2.3f * kBallRadius, 2.3f * kBallRadius};
+        auto& picture = root.createChild("picture");
+        sprite(picture, "games/rings/ball/1", size, kBallOrder);
+        auto& shine = root.createChild("shine");
+        sprite(shine, "games/rings/ball/shine", size, kBallOrder + 1);
+        root.add<BallRotate>().t = &picture;
+    };
+}
+
+eng::Template keyTemplate() {
+    return [](eng::GameObject& root) {
+        root.add<eng::UiRect>(eng::UiRect::centered(0, 0, 100, 56));
+        root.add<eng::Image>("games/rings/key");
+    };
+}
+
+eng::Template burstTemplate() {
+    return [](eng::GameObject& root) {
+        auto& ps = root.add<eng::ParticleSystem>();
+        ps.playOnAwake = false;
+        ps.looping = false;
+        ps.duration = 0.2f;
+        ps.rateOverTime = 0;
+        ps.bursts = {{0, 26}};
+        ps.startLifetime = {0.35f, 0.7f};
+        ps.startSpeed = {1.5f, 3.5f};
+        ps.startSize = {0.08f, 0.2f};
+        ps.coneAngle = 180;
+        ps.drag = 2.5f;
+        ps.gravity = {0, -3};
+        ps.sizeAtEnd = 0.3f;
+        ps.colorAtEnd = {1, 1, 1, 0};
+        ps.sortingOrder = kEffectOrder;
+    };
+}
+
+eng::Template explosionTemplate() {
+    return [](eng::GameObject& root) {
+        root.transform.localPosition.z = -2;
+        sprite(root, "games/rings/explosion", {1.3f, 1.3f}, kEffectOrder + 1);
+        auto& ps = root.add<eng::ParticleSystem>();
+        ps.looping = false;
+        ps.duration = 0.2f;
+        ps.rateOverTime = 0;
+        ps.bursts = {{0, 18}};
+        ps.startLifetime = {0.3f, 0.6f};
+        ps.startSpeed = {2, 4};
+        ps.startSize = {0.1f, 0.22f};
+        ps.coneAngle = 180;
+        ps.drag = 3;
+        ps.startColor = {1, 0.55f, 0.3f, 1};
+        ps.colorAtEnd = {1, 1, 1, 0};
+        ps.sortingOrder = kEffectOrder;
+    };
+}
+
+eng::Template oopsTemplate() {
+    return [](eng::GameObject& root) {
+        popUp(root, "games/rings/oops", {2.6f, 1.7f}, 0.4f, 1.0f);
+    };
+}
+
+eng::Template plusOneTemplate() {
+    return [](eng::GameObject& root) {
+        popUp(root, "games/rings/plus_one", {1.2f, 0.9f}, 0.8f, 1.0f);
+    };
+}
+
+}  // namespace pirouelle::rings

@@ -1,0 +1,177 @@
+// The game menu: six games, each resting for a while after a won run, a game opened early for an
+// advert, and the check that the girl is ready to play before a game's scene loads.
+#include <iterator>
+#include <optional>
+
+#include "core/ads/advert.h"
+#include "core/clock_text.h"
+#include "core/lang/lang_records.h"
+#include "core/lang/play_lang.h"
+#include "core/state/keys.h"
+#include "core/view.h"
+#include "hub/main_scene.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/resources/resources.h"
+#include "platform/store/store.h"
+#include "platform/time/clock.h"
+#include "platform/ui/scroll_view.h"
+
+namespace pirouelle {
+
+namespace {
+
+std::optional<size_t> gameOf(const std::string& scene) {
+    for (size_t i = 0; i < std::size(kGames); ++i)
+        if (scene == kGames[i].scene) return i;
+    return std::nullopt;
+}
+
+// "platya/3" -> "platya".
+std::string garmentType(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// A dress, a swimsuit or shorts 7 is a whole outfit; anything else needs a top and a bottom.
+bool dressed(const std::string& down, const std::string& up, const std::string& sviter) {
+    std::string type = garmentType(down);
+    if (type == "platya" || type == "kupa" || down == "shorts/7") return true;
+    return (!up.empty() || !sviter.empty()) && !down.empty();
+}
+
+}  // namespace
+
+void ScriptMainScene::openGame() {
+    if (view::shown(kassa)) backFromKassa();
+    openPanel(panelGame, &ScriptMainScene::OpenPanelGameSound);
+    setGameTitles();
+    CheckTimeGame();
+    if (content)
+        if (auto* scroll = content->parent()->get<eng::ScrollView>()) {
+            scroll->stopMovement();
+            scroll->setContentPosition({scroll->contentPosition().x, 0});
+        }
+    bool resting = false;
+    for (const GameSlot& slot : gameSlots) resting = resting || engine().routines().running(slot.countdown);
+    engine().routines().stop(ieCheckRewGame);
+    if (resting) ieCheckRewGame = engine().routines().start(object(), checkRewGame());
+}
+
+void ScriptMainScene::closeGame() {
+    closePanel(gameWindow);
+    engine().routines().stop(ieCheckRewGame);
+    for (GameSlot& slot : gameSlots) {
+        if (!engine().routines().running(slot.countdown)) continue;
+        engine().routines().stop(slot.countdown);
+        view::hide(slot.openAdsBtn);
+    }
+}
+
+void ScriptMainScene::CheckTimeGame() {
+    auto& store = engine().store();
+    const bool advertReady = ad && ad->getActiveGame();
+    for (size_t i = 0; i < std::size(kGames); ++i) {
+        const GameKeys& g = kGames[i];
+        if (store.getString(g.switchKey) == "open") continue;
+        int64_t s = engine().clock().secondsSince(store.getString(g.dateKey));
+        if (s < g.cooldown) {
+            showGameOpen(i, false);
+            // The advert button stays from an earlier rest unless an advert is ready now.
+            view::show(gameSlots[i].openAdsBtn, advertReady);
+            engine().routines().stop(gameSlots[i].countdown);
+            gameSlots[i].countdown = engine().routines().start(object(), timeGameIE(i, int(g.cooldown - s)));
+        } else {
+            showGameOpen(i, true);
+            store.setString(g.switchKey, "open");
+        }
+    }
+}
+
+eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
+    const GameKeys& g = kGames[game];
+    const GameSlot& slot = gameSlots[game];
+    const float c = float(g.cooldown);
+    view::setFill(slot.energy, float(g.cooldown - t) / c);
+    for (int k = 1; k <= t; ++k) {
+        view::setText(slot.timeLeft, clockText(t - k + 1));
+        // One second's share each second, counted from the start so that no rounding builds up.
+        view::setFill(slot.energy, float(g.cooldown - t + k) / c);
+        co_await eng::seconds(1);
+    }
+    engine().store().setString(g.switchKey, "open");
+    showGameOpen(game, true);
+}
+
+eng::Routine ScriptMainScene::checkRewGame() {
+    co_await eng::waitUntil([this] { return ad && ad->getActiveGame(); });
+    for (const GameSlot& slot : gameSlots)
+        if (engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
+}
+
+void ScriptMainScene::opentRewardGame(const std::string& type) {
+    if (!ad || !ad->getActiveGame()) return;
+    typeRewardGame = type;
+    ad->ShowGame();
+}
+
+void ScriptMainScene::afterRewardCloseGame() {
+    if (ad) ad->CreateAndLoadRewardedAdGame();
+    std::optional<size_t> game = gameOf(typeRewardGame);
+    if (!game) return;
+    engine().routines().stop(gameSlots[*game].countdown);
+    engine().store().setString(kGames[*game].switchKey, "open");
+    showGameOpen(*game, true);
+}
+
+void ScriptMainScene::showGameOpen(size_t game, bool open) {
+    view::show(gameSlots[game].button, open);
+    view::show(gameSlots[game].black, !open);
+}
+
+bool ScriptMainScene::checkClothForGame(const std::string& game) {
+    const bool para = game == "Para";
+    if (!para && game != "Fotoset" && game != "Lift" && game != "Parashut" && game != "Rings") return false;
+    auto& store = engine().store();
+    const std::string down = store.getString("PathDown");
+    const bool clean = store.getString("shower") == "clear";
+    const bool clothes = para ? garmentType(down) == "kupa"
+                              : dressed(down, store.getString("PathUp"), store.getString("PathSviter"));
+    const bool shoes = !store.getString("PathShoes").empty();
+    for (eng::GameObject* o : {g1, g2, txtPunkt1, txtPunkt2}) view::show(o);
+    view::show(g3, !para);
+    view::show(txtPunkt3, !para);
+    view::setText(txtPunkt2, para ? lng.wordSwimsuit : lng.wordOuterwear);
+    view::setPicture(g1, clean ? GreenGalka : shadowGalka);
+    view::setPicture(g2, clothes ? GreenGalka : shadowGalka);
+    view::setPicture(g3, shoes ? GreenGalka : shadowGalka);
+    return clean && clothes && (para || shoes);
+}
+
+void ScriptMainScene::loadGameScene(size_t game, bool checkOutfit) {
+    const char* scene = kGames[game].scene;
+    if (checkOutfit && !checkClothForGame(scene)) {
+        view::show(panelNoReady);
+        return;
+    }
+    // A game not in this build is refused (and logged) by the scene manager; the hub stays as it is.
+    engine().scenes().load(scene);
+}
+
+void ScriptMainScene::loadFotoModel() { loadGameScene(0, true); }
+void ScriptMainScene::loadDuhi() { loadGameScene(1, false); }
+void ScriptMainScene::loadPara() { loadGameScene(2, true); }
+void ScriptMainScene::loadLift() { loadGameScene(3, true); }
+void ScriptMainScene::loadParashut() { loadGameScene(4, true); }
+void ScriptMainScene::loadRings() { loadGameScene(5, true); }
+
+void ScriptMainScene::ReadyOk() { view::hide(panelNoReady); }
+
+// Each game names itself in its own language file.
+void ScriptMainScene::setGameTitles() {
+    const std::string code = engine().store().getString("Lang");
+    if (!eng::Resources::isSafePath(code)) return;
+    for (size_t i = 0; i < std::size(kGames); ++i) {
+        auto text = engine().resources().readText(std::string("Language/") + kGames[i].scene + "/" + code);
+        if (text) view::setText(gameSlots[i].title, parseLangRecord<LangGameInfo>(*text).wordName);
+    }
+}
+
+}  // namespace pirouelle

@@ -1,0 +1,260 @@
+// The wardrobe: the type buttons with their new marks, the garment list of one type, the product window.
+#include <algorithm>
+#include <random>
+
+#include "core/ads/advert.h"
+#include "core/catalogue/catalogue.h"
+#include "core/view.h"
+#include "hub/class_window_product.h"
+#include "hub/main_scene.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/store/store.h"
+#include "platform/ui/scroll_view.h"
+
+namespace pirouelle {
+
+namespace {
+
+bool isHairStyle(const std::string& name) {
+    const auto& styles = nameHair();
+    return std::find(styles.begin(), styles.end(), name) != styles.end();
+}
+
+int typeIndex(const std::string& name) {
+    const auto& types = nameTypeCloth();
+    auto it = std::find(types.begin(), types.end(), name);
+    return it == types.end() ? -1 : int(it - types.begin());
+}
+
+// Only a few kinds of garment are ever offered for an advert.
+bool offeredForAdvert(const std::string& type) {
+    return type == "blusa" || type == "shorts" || type == "jubka" || type == "shoes";
+}
+
+std::string tilePicture(const std::string& type, int id) {
+    std::string n = std::to_string(id + 1);
+    return isHairStyle(type) ? "PICTURE/hair/" + type + "/" + n : "PICTURE/" + type + "/" + n;
+}
+
+}  // namespace
+
+void ClassWindowProduct::press() {
+    if (!hub) return;
+    if (view::shown(closedBtn)) hub->pressClothClosed(id);
+    else hub->pressCloth(id);
+}
+
+// A stored list that is missing, does not parse or has another number of garments than the game's
+// wardrobe would show broken tiles: that type starts again from its defaults, and is stored so.
+InfoCloth ScriptMainScene::readCatalogue(const std::string& key) {
+    InfoCloth defaults = defaultCatalogue(key);
+    InfoCloth stored;
+    if (fromJson(engine().store().getString(key), stored) && stored.info.size() == defaults.info.size())
+        return stored;
+    if (!defaults.info.empty()) {
+        eng::logWarn("catalogue \"" + key + "\" unreadable: rebuilt from the defaults");
+        engine().store().setString(key, toJson(defaults));
+    }
+    return defaults;
+}
+
+void ScriptMainScene::writeCatalogue() { engine().store().setString(typeCloth, toJson(infoCloth)); }
+
+void ScriptMainScene::ChooseTypeCloth(const std::string& nameType) {
+    if (view::shown(kassa)) {
+        view::hide(windowChooseProduct);
+        view::hide(StartWndPrdct);
+        view::hide(kassa);
+    }
+    if (nameType == "hair") {
+        view::setText(textNameTypeCloth, lng.nameTypeReal[1]);
+        view::show(scrollTypeHair);
+        view::hide(scrollProduct);
+        markChosenType("hair");
+        return;
+    }
+    typeCloth = nameType;
+    if (auto* scroll = scrollProduct ? scrollProduct->get<eng::ScrollView>() : nullptr) {
+        scroll->stopMovement();
+        scroll->setContentPosition({0, scroll->contentPosition().y});
+    }
+    if (isHairStyle(nameType)) {
+        view::show(backFromHair);
+    } else {
+        if (view::shown(backFromHair)) view::hide(backFromHair);
+        int i = typeIndex(nameType);
+        if (i >= 0) view::setText(textNameTypeCloth, lng.nameTypeReal[size_t(i)]);
+    }
+    view::show(scrollProduct);
+    view::hide(scrollTypeHair);
+    markChosenType(isHairStyle(nameType) ? "hair" : nameType);
+    destroyTiles();
+    infoCloth = readCatalogue(nameType);
+    for (size_t i = 0; i < infoCloth.info.size() && windowProductPrfb && contentScrollProduct; ++i) {
+        ClassWindowProduct& tile = windowProductPrfb(*contentScrollProduct, int(i));
+        tile.hub = this;
+        tile.id = int(i);
+        classWP.push_back(&tile);
+        showTile(tile, infoCloth.info[i]);
+    }
+}
+
+void ScriptMainScene::destroyTiles() {
+    for (ClassWindowProduct* tile : classWP) {
+        // Hidden at once so the list lays out without it before the end of the frame removes it.
+        tile->object().setActive(false);
+        engine().scenes().destroy(tile->object());
+    }
+    classWP.clear();
+}
+
+void ScriptMainScene::showTile(ClassWindowProduct& tile, const Info& g) {
+    for (eng::GameObject* o : {tile.galka, tile.newww, tile.video, tile.kupleno, tile.free, tile.closedBtn})
+        view::hide(o);
+    view::show(tile.cost);
+    view::show(tile.valuta);
+    view::setPicture(tile.iconka, tilePicture(typeCloth, tile.id));
+    view::setPicture(tile.window, g.stateCost ? "ui/tile/frame_owned" : "ui/tile/frame");
+    tile.freeFlag = false;
+    if (g.stateCost) {
+        showTileOwned(tile);
+    } else if (progress.level < g.level) {
+        view::show(tile.closedBtn);
+        view::setText(tile.cost, std::to_string(g.costCrystall));
+        view::setText(tile.level, std::to_string(g.level) + " " + lng.wordLevel);
+        view::setPicture(tile.valuta, valuta[1]);
+        if (offeredForAdvert(typeCloth) && ad && ad->getActiveShop() &&
+            std::uniform_int_distribution<int>(1, 19)(r) == 8) {
+            view::hide(tile.cost);
+            view::hide(tile.valuta);
+            view::setText(tile.free, lng.wordFree);
+            view::show(tile.free);
+            view::show(tile.video);
+            tile.freeFlag = true;
+        }
+    } else {
+        view::setText(tile.cost, std::to_string(g.costCoin));
+        view::setPicture(tile.valuta, valuta[0]);
+        view::show(tile.newww, g.newCloth);
+    }
+}
+
+void ScriptMainScene::showTileOwned(ClassWindowProduct& tile) {
+    view::hide(tile.cost);
+    view::hide(tile.valuta);
+    view::setText(tile.kupleno, lng.wordAvailable);
+    view::show(tile.kupleno);
+    view::show(tile.galka);
+    view::setPicture(tile.window, "ui/tile/frame_owned");
+}
+
+void ScriptMainScene::markChosenType(const std::string& type) {
+    const auto& types = nameTypeCloth();
+    for (size_t i = 0; i < types.size() && i < typeClothBtn.size(); ++i)
+        view::setPicture(typeClothBtn[i], types[i] == type ? "ui/type/frame_selected" : "ui/type/frame");
+}
+
+void ScriptMainScene::pressCloth(int id) {
+    currentChooseProduct = id;
+    flagBuyClothWatch = false;
+    if (id < 0 || size_t(id) >= infoCloth.info.size() || size_t(id) >= classWP.size()) return;
+    ClassWindowProduct& tile = *classWP[size_t(id)];
+    const bool markedNew = tile.newww && tile.newww->activeSelf();  // the list may be hidden below
+    if (infoCloth.info[size_t(id)].stateCost) {
+        dressup(typeCloth, id, 1);
+    } else {
+        openProductWindow();
+        view::setText(textCost, lng.wordPrice + ": " + std::to_string(infoCloth.info[size_t(id)].costCoin));
+        view::setPicture(valutaKassa, valuta[0]);
+        view::show(valutaKassa);
+        view::hide(ImgKassaVideo);
+        showProductWindow(tile);
+    }
+    if (markedNew) {
+        infoCloth.info[size_t(id)].newCloth = false;
+        view::hide(tile.newww);
+        writeCatalogue();
+        std::string checked = isHairStyle(typeCloth) ? "hair" : typeCloth;
+        int i = typeIndex(checked);
+        if (i >= 0 && !checkOneTypeClothNew(checked)) view::hide(newTypeCloth[size_t(i)]);
+    }
+}
+
+void ScriptMainScene::pressClothClosed(int id) {
+    currentChooseProduct = id;
+    if (id < 0 || size_t(id) >= infoCloth.info.size() || size_t(id) >= classWP.size()) return;
+    ClassWindowProduct& tile = *classWP[size_t(id)];
+    openProductWindow();
+    if (tile.freeFlag) {
+        view::setInteractable(btnGetWindowRew, false);
+        flagBuyClothWatch = true;
+        view::hide(valutaKassa);
+        view::show(ImgKassaVideo);
+        view::setText(textCost, lng.wordBuyFree);
+    } else {
+        flagBuyClothWatch = false;
+        view::setText(textCost, lng.wordOpenFor + ": " + std::to_string(infoCloth.info[size_t(id)].costCrystall));
+        view::setPicture(valutaKassa, valuta[1]);
+        view::show(valutaKassa);
+        view::hide(ImgKassaVideo);
+    }
+    showProductWindow(tile);
+}
+
+void ScriptMainScene::openProductWindow() {
+    view::hide(scrollProduct);
+    view::show(kassa);
+    view::setInteractable(backFromKassaBtn, true);
+    view::setInteractable(buyProductBtn, true);
+    view::show(pictureChooseProduct);
+    view::show(luchiki);
+    int i = typeIndex(isHairStyle(typeCloth) ? "hair" : typeCloth);
+    if (i >= 0) view::setText(titleChooseProduct, lng.nameTypeReal[size_t(i)]);
+}
+
+void ScriptMainScene::showProductWindow(ClassWindowProduct& tile) {
+    view::setPicture(pictureChooseProduct, view::picture(tile.iconka));
+    view::show(windowChooseProduct);
+    view::show(StartWndPrdct);
+    view::playEffect(StartWndPrdct);
+    view::playEffect(ParticleStarWindowProduct);
+    view::trigger(windowChooseProduct, "In");
+}
+
+void ScriptMainScene::pressBackFromHair() {
+    view::hide(backFromHair);
+    view::hide(scrollProduct);
+    view::show(scrollTypeHair);
+}
+
+bool ScriptMainScene::checkOneTypeClothNew(const std::string& name) {
+    if (name == "hair") {
+        bool any = false;
+        for (const std::string& style : nameHair()) any = checkOneTypeClothNew(style) || any;
+        return any;
+    }
+    for (const Info& g : readCatalogue(name).info) {
+        if (g.level > progress.level) break;
+        if (g.newCloth) return true;
+    }
+    return false;
+}
+
+void ScriptMainScene::checkNewTypeCloth() {
+    const auto& types = nameTypeCloth();
+    for (size_t i = 0; i < types.size() && i < flagNewType.size(); ++i) flagNewType[i] = checkOneTypeClothNew(types[i]);
+    for (size_t i = 0; i < flagNewType.size(); ++i)
+        if (flagNewType[i]) view::show(newTypeCloth[i]);
+}
+
+void ScriptMainScene::backFromKassa() {
+    view::setInteractable(btnGetWindowRew, true);
+    view::hide(windowChooseProduct);
+    view::hide(StartWndPrdct);
+    view::show(scrollProduct);
+    view::hide(kassa);
+}
+
+}  // namespace pirouelle

@@ -1,0 +1,389 @@
+// The ring game: its rules, that every colour left on a ring can be hit from the shooter, and whole runs
+// in the real scene played by aiming, with their losses, continues, wins, rewards and the lock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "games/rings/ball_rotate.h"
+#include "games/rings/ring_rules.h"
+#include "games/rings/ring_script.h"
+#include "games/rings/ring_templates.h"
+#include "games/rings/rings.h"
+#include "platform/ads/ad_network.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/time/clock.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+namespace rings = pirouelle::rings;
+using pirouelle::BallRotate;
+using pirouelle::RingScript;
+using pirouelle::Rings;
+using json = nlohmann::json;
+
+float wrap180(float deg) {
+    deg = std::fmod(deg + 180.0f, 360.0f);
+    return (deg < 0 ? deg + 360.0f : deg) - 180.0f;
+}
+
+// A segment's width in degrees, read from its collider (the last point of the outer arc).
+float arcWidth(const eng::GameObject& segment) {
+    const auto& pts = segment.get<eng::PolygonCollider2D>()->points;
+    const eng::Vec2 p = pts[pts.size() / 2 - 1];
+    float w = eng::radToDeg(std::atan2(p.y, p.x));
+    return w <= 0 ? w + 360 : w;
+}
+
+// ---- Rules -------------------------------------------------------------------------------------------
+
+TEST(RingsRules, EverySegmentGetsADifferentColourOfTheNine) {
+    std::mt19937 r(3);
+    for (int segments = 1; segments <= rings::kColours; ++segments)
+        for (int round = 0; round < 50; ++round) {
+            std::vector<int> c = rings::colourSegments(r, segments);
+            ASSERT_EQ(int(c.size()), segments);
+            std::set<int> distinct(c.begin(), c.end());
+            EXPECT_EQ(distinct.size(), c.size());
+            EXPECT_GE(*distinct.begin(), 0);
+            EXPECT_LT(*distinct.rbegin(), rings::kColours);
+        }
+}
+
+TEST(RingsRules, SpeedAndHoldFollowTheLevel) {
+    struct Row {
+        int level;
+        float negLo, negHi, posLo, posHi, holdLo, holdHi;  // half-open draws / 10
+    };
+    const Row rows[] = {{1, -2.5f, -1.8f, 0, 0, 3.0f, 6.0f},     {2, -2.5f, -2.0f, 0, 0, 3.0f, 5.0f},
+                        {3, -2.8f, -1.8f, 1.8f, 2.8f, 3.5f, 6.0f}, {4, -2.8f, -2.0f, 2.0f, 2.8f, 3.0f, 6.0f},
+                        {5, -3.0f, -2.0f, 2.0f, 3.0f, 4.0f, 6.0f}};
+    std::mt19937 r(11);
+    for (const Row& row : rows) {
+        int positive = 0;
+        for (int i = 0; i < 400; ++i) {
+            rings::SpeedHold s = rings::drawSpeed(r, row.level);
+            if (s.speed > 0) {
+                ++positive;
+                EXPECT_GE(s.speed, row.posLo - 1e-4f);
+                EXPECT_LT(s.speed, row.posHi - 0.05f);
+            } else {
+                EXPECT_GE(s.speed, row.negLo - 1e-4f);
+                EXPECT_LT(s.speed, row.negHi - 0.05f);
+            }
+            EXPECT_GE(s.seconds, row.holdLo - 1e-4f);
+            EXPECT_LT(s.seconds, row.holdHi - 0.05f);
+        }
+        if (row.level < 3) EXPECT_EQ(positive, 0) << "level " << row.level << " always turns clockwise";
+        else EXPECT_NEAR(positive, 200, 50) << "level " << row.level << " reverses about half the time";
+    }
+}
+
+TEST(RingsRules, FirstRingsAndTheLastComeFromTheirTemplates) {
+    struct Case {
+        int countKey, needed, a, want;
+    };
+    const Case cases[] = {{0, 4, 5, 1}, {1, 4, 5, 0}, {2, 4, 7, 6}, {3, 4, 3, -1}, {2, 5, 3, 2},
+                          {3, 5, 7, 6}, {4, 5, 4, -1}, {6, 7, 5, -1}, {5, 7, 4, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(rings::nextRingTemplate(c.countKey, c.needed, c.a), c.want) << c.countKey << "/" << c.needed;
+    EXPECT_EQ(rings::countLevel, (std::array<int, 5>{4, 5, 5, 6, 7}));
+}
+
+// ---- Every remaining colour can be hit --------------------------------------------------------------
+
+// Records the first thing a ball touches.
+struct HitProbe : eng::Component {
+    std::string* hit = nullptr;
+    void onCollisionEnter(const eng::Contact& c) override {
+        if (hit->empty()) *hit = c.other.name();
+    }
+};
+
+struct Range {
+    testing_support::TestEngine t;
+    const eng::Vec2 ringAt{0, 1.0f}, ballAt{0, -2.9f};
+
+    // Fires one ball with the ring turned to `angle` and turning by `speed` a frame; what it hits first.
+    std::string fire(RingScript& ring, float angle, float speed) {
+        ring.t->transform.localRotation = angle;
+        ring.speed = speed;
+        std::string hit;
+        eng::GameObject& ball = t.engine.scenes().instantiate(rings::ballTemplate(), "ball");
+        ball.setLocalPosition(eng::Vec3{ballAt.x, ballAt.y, -0.5f});
+        ball.add<HitProbe>().hit = &hit;
+        t.frames(1);
+        ball.get<eng::RigidBody2D>()->addImpulse({0, 18});
+        for (int f = 0; f < 40 && hit.empty() && !ball.destroyed(); ++f) t.frames(1);
+        if (!ball.destroyed()) t.engine.scenes().destroy(ball);
+        t.frames(1);
+        return hit;
+    }
+};
+
+TEST(RingsReach, EveryColourLeftOnARingCanBeHitFromTheShooterAtEverySpeed) {
+    std::vector<rings::RingShape> shapes = rings::ringShapes();
+    shapes.push_back(rings::finalRingShape());
+    ASSERT_GE(shapes.size(), 8u);
+    const float speeds[] = {-3.0f, -2.4f, -1.8f, 1.8f, 2.4f, 3.0f};
+    Range range;
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        ASSERT_LE(shapes[s].arcs.size(), size_t(rings::kColours));
+        // The whole ring, and the ring after every other segment has burst.
+        for (bool thinned : {false, true}) {
+            eng::GameObject& ring = range.t.engine.scenes().instantiate(rings::ringTemplate(shapes[s]), "ring");
+            ring.setLocalPosition(range.ringAt);
+            auto& script = *ring.get<RingScript>();
+            std::set<std::string> left;
+            for (size_t i = 0; i < script.list.size(); ++i) {
+                if (thinned && i % 2 == 1) range.t.engine.scenes().destroy(*script.list[i]);
+                else left.insert(script.list[i]->name());
+            }
+            range.t.frames(1);
+            for (float speed : speeds) {
+                std::set<std::string> reached;
+                // The ring's angle at a shot is any step of its turn: try a full turn of them.
+                const int steps = int(std::ceil(360.0f / std::fabs(speed)));
+                for (int k = 0; k < steps && reached.size() < left.size(); ++k) {
+                    std::string hit = range.fire(script, float(k) * speed, speed);
+                    if (!hit.empty()) reached.insert(hit);
+                }
+                for (const std::string& name : left)
+                    EXPECT_TRUE(reached.count(name)) << "ring " << s << (thinned ? " thinned" : "") << ", speed "
+                                                     << speed << ": " << name << " cannot be hit";
+            }
+            range.t.engine.scenes().destroy(ring);
+            range.t.frames(1);
+        }
+    }
+}
+
+// ---- The real scene ----------------------------------------------------------------------------------
+
+struct RingsGame : testing_support::Game {
+    explicit RingsGame(const std::string& name, const char* ads = "fill") : Game("rings-" + name, "en") {
+        play();
+        run({{"cmd", "ads"}, {"mode", ads}});
+    }
+    void enter(int level = 1, int experience = 0) {
+        auto& s = store();
+        s.setInt("Level", level);
+        s.setInt("Experience", experience);
+        s.setString("PathUp", "blusa/5");
+        s.setString("PathDown", "jubka/2");
+        s.setString("PathShoes", "shoes/3");
+        s.setString("PathPet", "pet/2");
+        run({{"cmd", "load"}, {"scene", "Rings"}});
+        t.frames(2);
+        ASSERT_EQ(t.engine.scenes().activeName(), "Rings");
+        t.seconds(1);  // the adverts load
+    }
+    Rings& g() { return *t.engine.scenes().findWithTag("MainCamera")->get<Rings>(); }
+    bool shown(const std::string& name) {
+        json o = object(name);
+        return !o.is_null() && o["active"].get<bool>();
+    }
+    bool waitFor(const std::function<bool()>& done, double seconds) {
+        for (int f = 0; f < int(seconds * 60) && !done(); ++f) t.frames(1);
+        return done();
+    }
+    void begin() { run({{"cmd", "press"}, {"op", "startGame"}}); }
+
+    // Aims the ball at a segment of its own colour (or, when `wrong`, of another) and shoots it by
+    // tapping the game. The ball needs about eight frames from the decision to its contact.
+    void shoot(bool wrong = false) {
+        ASSERT_TRUE(waitFor([&] { return g().ball() && g().ball()->flagpress && g().ring(); }, 5))
+            << "keys " << g().countKey << ", colours left " << g().currentList.size() << ", ball " << (g().ballGo != nullptr)
+            << ", ring " << (g().ring() != nullptr) << ", hearts " << g().countLose;
+        std::vector<eng::GameObject*> targets, all = g().ring()->remaining();
+        for (eng::GameObject* s : all)
+            if ((s->tag() == g().currentColor) != wrong) targets.push_back(s);
+        if (!wrong) ASSERT_FALSE(targets.empty()) << "the ball's colour " << g().currentColor << " is not on the ring";
+        ASSERT_FALSE(targets.empty());
+        eng::GameObject* target = targets.front();
+        const float width = arcWidth(*target);
+        for (int f = 0; f < 600; ++f) {
+            const float speed = g().ring()->speed;
+            const float middle = target->worldRotation() + width / 2 + speed * 8;
+            if (std::fabs(wrap180(middle + 90)) <= std::fabs(speed) * 0.6f + 0.2f) break;
+            t.frames(1);
+        }
+        run({{"cmd", "press"}, {"op", "press"}});
+        ASSERT_TRUE(waitFor([&] { return g().ballGo == nullptr; }, 2)) << "the shot ball hit nothing";
+    }
+    // Clears rings until the lock is open and the present waits.
+    void clearRings() {
+        for (int shot = 0; shot < 80; ++shot) {
+            const bool more = waitFor([&] { return (g().ball() && g().ball()->flagpress) || shown("finger"); }, 8);
+            ASSERT_TRUE(more) << "neither a ball nor the present came";
+            if (shown("finger")) break;
+            shoot();
+            if (testing::Test::HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(waitFor([&] { return shown("finger"); }, 5));
+        EXPECT_EQ(g().countLose, 3) << "every shot was aimed at its own colour";
+    }
+    void loseHearts(int n) {
+        for (int i = 0; i < n; ++i) {
+            shoot(true);
+            if (testing::Test::HasFatalFailure()) return;
+            t.seconds(0.6);
+        }
+        t.seconds(1.0);
+    }
+    int stored(const char* key) { return store().getInt(key); }
+};
+
+TEST(RingsScene, StartsWithTheLevelsKeysAndTheGirlInHerOutfit) {
+    RingsGame game("start");
+    game.enter(2);
+    EXPECT_EQ(game.object("txtCount")["text"], "0/5");
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(game.shown("shadowKey" + std::to_string(i)), i < 5) << i;
+    EXPECT_TRUE(game.shown("beginBtn"));
+    EXPECT_EQ(game.object("girl")["sprite"], "girl/1");
+    EXPECT_EQ(game.object("up")["sprite"], "blusa/5");
+    EXPECT_EQ(game.object("down")["sprite"], "jubka/2");
+    EXPECT_EQ(game.object("shoes")["sprite"], "shoes/3");
+    EXPECT_TRUE(game.object("pet").is_null()) << "no pet in the ring game";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(game.shown("heart" + std::to_string(i)));
+}
+
+TEST(RingsScene, APlayerWinsALevelOneRunByAimingAndTheGameRestsForTwentyMinutes) {
+    RingsGame game("win");
+    game.enter(1, 0);
+    const int coins = game.stored("Coin"), crystals = game.stored("Crystall");
+    game.begin();
+    EXPECT_FALSE(game.shown("panelMain"));
+    game.clearRings();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_EQ(game.g().countKey, 4);
+    EXPECT_EQ(game.object("txtCount")["text"], "4/4");
+    EXPECT_FALSE(game.shown("zamok"));
+    EXPECT_FALSE(game.shown("sphera"));
+    EXPECT_EQ(game.store().getString("Rings"), "close");
+    EXPECT_EQ(game.store().getString("DataRings"), game.t.engine.clock().nowText());
+    EXPECT_FALSE(game.object("pauseBtn")["interactable"].get<bool>());
+
+    game.run({{"cmd", "tap"}, {"name", "present"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.shown("panelWinnerCount"); }, 2));
+    const bool crystal = game.g().tWinner >= 7;
+    EXPECT_EQ(game.object("countTxtWin")["text"], crystal ? "1" : "25");
+    game.run({{"cmd", "press"}, {"op", "getRewardWinner"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.shown("timePanel"); }, 5));
+    EXPECT_EQ(game.stored("Coin"), coins + (crystal ? 0 : 25));
+    EXPECT_EQ(game.stored("Crystall"), crystals + (crystal ? 1 : 0));
+    EXPECT_EQ(game.stored("Experience"), 8);
+    EXPECT_FALSE(game.shown("beginBtn"));
+    EXPECT_EQ(game.object("txtTime")["text"], "20:00");
+    game.t.seconds(1.1);
+    EXPECT_EQ(game.object("txtTime")["text"], "19:59");
+
+    game.t.seconds(1200);
+    EXPECT_EQ(game.store().getString("Rings"), "open");
+    EXPECT_TRUE(game.shown("beginBtn"));
+    EXPECT_FALSE(game.shown("timePanel"));
+
+    // A second run of the visit starts from a fresh scene: no keys, the lock and the bubble back.
+    std::printf("before: state %d rings %p\n", int(game.g().state()), (void*)&game.g());
+    game.begin();
+    std::printf("after press: state %d rings %p\n", int(game.g().state()), (void*)&game.g());
+    game.t.frames(1);
+    std::printf("after 1: state %d rings %p\n", int(game.g().state()), (void*)&game.g());
+    game.t.frames(1);
+    EXPECT_EQ(game.g().countKey, 0);
+    EXPECT_EQ(game.object("txtCount")["text"], "0/4");
+    for (const char* piece : {"zamok", "sphera", "present"}) EXPECT_TRUE(game.shown(piece)) << piece;
+    EXPECT_FALSE(game.shown("finger"));
+    EXPECT_EQ(int(game.g().state()), 0) << game.t.engine.scenes().findAllWithTag("MainCamera").size();
+    EXPECT_TRUE(game.shown("beginBtn"));
+    EXPECT_TRUE(game.shown("panelStart"));
+    EXPECT_TRUE(game.shown("panelMain"));
+    game.begin();
+    EXPECT_TRUE(game.waitFor([&] { return game.g().ball() != nullptr; }, 2));
+}
+
+TEST(RingsScene, AWonRunThatReachesLevelTwoPaysTheLevelUpGifts) {
+    RingsGame game("levelup");
+    game.enter(1, 45);
+    const int coins = game.stored("Coin"), crystals = game.stored("Crystall");
+    game.begin();
+    game.clearRings();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    game.run({{"cmd", "tap"}, {"name", "present"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.shown("panelWinnerCount"); }, 2));
+    const bool crystal = game.g().tWinner >= 7;
+    game.run({{"cmd", "press"}, {"op", "getRewardWinner"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.shown("timePanel"); }, 15));
+    EXPECT_EQ(game.stored("Level"), 2);
+    EXPECT_EQ(game.stored("Experience"), 3);
+    EXPECT_EQ(game.object("txtExp")["text"], "3/200");
+    EXPECT_EQ(game.stored("Coin"), coins + (crystal ? 0 : 25) + 30);
+    EXPECT_EQ(game.stored("Crystall"), crystals + (crystal ? 1 : 0) + 1);
+}
+
+TEST(RingsScene, LossesWithAdvertsInterstitialFirstThenContinueOffers) {
+    RingsGame game("ads-fill");
+    game.enter();
+    game.begin();
+    game.loseHearts(3);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    // The first loss of the visit: an interstitial, and the lose panel only once it has closed.
+    EXPECT_TRUE(game.t.engine.ads().showing());
+    EXPECT_FALSE(game.shown("panelLose"));
+    game.t.engine.ads().closeCurrent();
+    game.t.frames(2);
+    EXPECT_TRUE(game.shown("panelLose"));
+    EXPECT_TRUE(game.shown("WindowContinue"));
+    EXPECT_EQ(game.object("numAd")["text"], "10");
+    EXPECT_FALSE(game.shown("netSpasibo"));
+
+    // Watched to the end: two hearts and a new ball.
+    game.run({{"cmd", "press"}, {"op", "showReward"}});
+    ASSERT_TRUE(game.t.engine.ads().showing());
+    ASSERT_TRUE(game.waitFor([&] { return !game.t.engine.ads().showing(); }, 8));
+    game.t.frames(2);
+    EXPECT_FALSE(game.shown("panelLose"));
+    EXPECT_EQ(game.g().countLose, 2);
+    EXPECT_TRUE(game.shown("heart0"));
+    EXPECT_TRUE(game.shown("heart1"));
+    EXPECT_FALSE(game.shown("heart2"));
+    EXPECT_TRUE(game.waitFor([&] { return game.g().ball() != nullptr; }, 1));
+    game.t.seconds(1);  // the next rewarded advert loads
+
+    // The second loss goes straight to the lose panel; an advert closed early leaves the restart plate.
+    game.loseHearts(2);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_FALSE(game.t.engine.ads().showing());
+    EXPECT_TRUE(game.shown("panelLose"));
+    EXPECT_TRUE(game.shown("WindowContinue"));
+    game.run({{"cmd", "press"}, {"op", "showReward"}});
+    game.t.seconds(1);
+    game.t.engine.ads().closeCurrent();
+    game.t.frames(2);
+    EXPECT_TRUE(game.shown("panelZanovo"));
+    EXPECT_FALSE(game.shown("WindowContinue"));
+    EXPECT_EQ(game.g().countLose, 0);
+}
+
+TEST(RingsScene, WithoutAdvertsEveryLossShowsTheRestartPlateAtOnce) {
+    RingsGame game("ads-none", "none");
+    for (int visit = 0; visit < 2; ++visit) {
+        if (visit == 0) game.enter();
+        game.begin();
+        game.loseHearts(3);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        EXPECT_FALSE(game.t.engine.ads().showing());
+        EXPECT_TRUE(game.shown("panelLose"));
+        EXPECT_TRUE(game.shown("panelZanovo"));
+        EXPECT_FALSE(game.shown("WindowContinue"));
+        game.run({{"cmd", "press"}, {"op", "zanovo"}});
+        game.t.frames(2);
+        EXPECT_TRUE(game.shown("beginBtn")) << "restart reloads the scene";
+        EXPECT_EQ(game.g().countLose, 3);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// Buying garments for coins, crystals or an advert, the exchange, the level-up after a purchase and the
+// shop's timed rewards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ads/advert.h"
+#include "core/catalogue/catalogue.h"
+#include "hub/class_window_product.h"
+#include "core/view.h"
+#include "hub/main_scene.h"
+#include "platform/ads/ad_network.h"
+#include "platform/time/clock.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using pirouelle::ClassWindowProduct;
+using pirouelle::InfoCloth;
+using testing_support::Game;
+
+pirouelle::ScriptMainScene& hub(Game& g) {
+    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
+}
+
+bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
+// A tile's parts keep their own state while the list is hidden behind the product window.
+bool on(const eng::GameObject* o) { return o && o->activeSelf(); }
+std::string text(Game& g, const std::string& name) { return g.object(name)["text"].get<std::string>(); }
+bool interactable(Game& g, const std::string& name) { return g.object(name)["interactable"].get<bool>(); }
+
+struct Progress {
+    int level = 1, experience = 0, coin = 120, crystall = 5, endGame = 0;
+};
+
+// The hub on a later start with that progress; the shop advert has loaded.
+void enterHub(Game& g, const Progress& p = {}) {
+    g.play();
+    auto& s = g.store();
+    s.setInt("Level", p.level);
+    s.setInt("Experience", p.experience);
+    s.setInt("Coin", p.coin);
+    s.setInt("Crystall", p.crystall);
+    s.setInt("EndGameExp", p.endGame);
+    g.run({{"cmd", "load"}, {"scene", "Main"}});
+    g.t.seconds(1);
+}
+
+// Most type buttons lie beyond the row's visible part: the button's operation is called directly.
+void choose(Game& g, const std::string& type) {
+    hub(g).ChooseTypeCloth(type);
+    g.t.frames(2);
+}
+
+// Opens the product window of that garment and presses buy; the purchase animation runs out.
+void buy(Game& g, const std::string& type, int index) {
+    choose(g, type);
+    hub(g).classWP.at(size_t(index))->press();
+    g.t.frames(30);
+    g.run({{"cmd", "press"}, {"op", "pressBuy"}});
+    g.t.seconds(2);
+}
+
+InfoCloth stored(Game& g, const std::string& key) {
+    InfoCloth c;
+    EXPECT_TRUE(pirouelle::fromJson(g.store().getString(key), c)) << key;
+    return c;
+}
+
+void expectProgress(Game& g, const Progress& p, const std::string& what) {
+    auto& s = g.store();
+    EXPECT_EQ(s.getInt("Level"), p.level) << what;
+    EXPECT_EQ(s.getInt("Experience"), p.experience) << what;
+    EXPECT_EQ(s.getInt("Coin"), p.coin) << what;
+    EXPECT_EQ(s.getInt("Crystall"), p.crystall) << what;
+    EXPECT_EQ(text(g, "txtCoin"), std::to_string(p.coin)) << what;
+    EXPECT_EQ(text(g, "txtCrystall"), std::to_string(p.crystall)) << what;
+}
+
+TEST(Purchase, FirstJinceFromAFirstStartChangesOnlyThatGarment) {
+    Game g("buy-jince", "en");
+    g.play();
+    g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
+    g.t.seconds(1);
+    buy(g, "jince", 0);
+    expectProgress(g, {1, 5, 100, 5}, "jince 1");
+    for (const std::string& key : pirouelle::catalogueKeys()) {
+        InfoCloth expected = pirouelle::defaultCatalogue(key);
+        if (key == "jince") expected.info[0] = {1, 20, 0, true, false};
+        EXPECT_EQ(stored(g, key), expected) << key;
+    }
+    auto& t = *hub(g).classWP[0];
+    EXPECT_TRUE(on(t.galka) && on(t.kupleno) && !on(t.cost));
+    EXPECT_FALSE(shown(hub(g).kassa)) << "the product window closes after the purchase";
+    EXPECT_TRUE(shown(hub(g).scrollProduct));
+}
+
+TEST(Purchase, PaysCoinsWithinTheLevelAndCrystalsAboveIt) {
+    struct Case {
+        const char* type;
+        int index;
+        Progress before, after;
+    } cases[] = {
+        {"eye", 1, {1, 0, 120, 5}, {1, 7, 120, 2}},       // level 2, 3 crystals, opened early
+        {"jince", 3, {3, 10, 120, 5}, {3, 22, 75, 5}},    // level 3, 45 coins
+        {"pet", 1, {4, 0, 200, 0}, {4, 14, 50, 0}},       // level 4, 150 coins
+        {"platya", 7, {1, 0, 0, 9}, {1, 7, 0, 1}},        // level 5, 8 crystals
+    };
+    for (const Case& c : cases) {
+        Game g("buy-table", "en");
+        enterHub(g, c.before);
+        buy(g, c.type, c.index);
+        expectProgress(g, c.after, c.type);
+        EXPECT_TRUE(stored(g, c.type).info[size_t(c.index)].stateCost) << c.type;
+        EXPECT_FALSE(stored(g, c.type).info[size_t(c.index)].newCloth) << c.type;
+    }
+}
+
+TEST(Purchase, TooLittleMoneyOpensTheShopAndBuysNothing) {
+    struct Case {
+        const char* type;
+        int index;
+        Progress p;
+    } cases[] = {{"platya", 1, {1, 0, 39, 5}}, {"eye", 5, {1, 0, 120, 5}}};  // 40 coins; 6 crystals
+    for (const Case& c : cases) {
+        Game g("buy-short", "en");
+        enterHub(g, c.p);
+        buy(g, c.type, c.index);
+        auto& h = hub(g);
+        EXPECT_TRUE(shown(h.panelShop)) << c.type;
+        EXPECT_FALSE(shown(h.kassa)) << c.type;
+        expectProgress(g, c.p, c.type);
+        EXPECT_FALSE(stored(g, c.type).info[size_t(c.index)].stateCost) << c.type;
+    }
+}
+
+TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
+    Game g("buy-level", "en");
+    enterHub(g, {1, 48, 120, 5});
+    buy(g, "jince", 0);
+    EXPECT_EQ(g.store().getInt("Level"), 2);
+    EXPECT_EQ(g.store().getInt("Experience"), 3);
+    g.t.seconds(12);  // the level-up sequence with its gifts
+    expectProgress(g, {2, 3, 120 - 20 + 30, 5 + 1}, "after the level-up");
+    auto& t = *hub(g).classWP.at(1);  // jince 2 is level 2: no longer locked
+    EXPECT_FALSE(on(t.closedBtn));
+    EXPECT_EQ(pirouelle::view::text(t.cost), "25");
+    EXPECT_TRUE(on(t.newww));
+}
+
+TEST(Purchase, OnceTheLastLevelIsFullPurchasesGiveNoExperience) {
+    Game g("buy-end", "en");
+    enterHub(g, {5, 1000, 120, 5, 1});
+    buy(g, "jince", 0);
+    expectProgress(g, {5, 1000, 100, 5}, "end of progression");
+    EXPECT_EQ(g.store().getInt("EndGameExp"), 1);
+}
+
+TEST(Purchase, AGarmentTakenForAnAdvertCostsNothing) {
+    Game g("buy-advert", "en");
+    enterHub(g, {1, 0, 120, 5});
+    auto& h = hub(g);
+    ClassWindowProduct* offered = nullptr;
+    for (int round = 0; round < 100 && !offered; ++round) {
+        h.ChooseTypeCloth("blusa");
+        for (ClassWindowProduct* t : h.classWP)
+            if (t->freeFlag) offered = t;
+    }
+    ASSERT_NE(offered, nullptr);
+    const size_t id = size_t(offered->id);
+    offered->press();
+    g.t.frames(30);
+    EXPECT_EQ(text(g, "textCost"), "Free for a video");
+    g.run({{"cmd", "press"}, {"op", "pressBuy"}});
+    EXPECT_EQ(h.typeReward, "cloth");
+    g.t.seconds(eng::AdNetwork::kRewardSeconds + 4);
+    expectProgress(g, {1, 7, 120, 5}, "advert garment");
+    EXPECT_TRUE(stored(g, "blusa").info[id].stateCost);
+    EXPECT_FALSE(shown(h.kassa));
+}
+
+TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
+    Game g("buy-advert-closed", "en");
+    enterHub(g, {1, 0, 120, 5});
+    auto& h = hub(g);
+    ClassWindowProduct* offered = nullptr;
+    for (int round = 0; round < 100 && !offered; ++round) {
+        h.ChooseTypeCloth("shoes");
+        for (ClassWindowProduct* t : h.classWP)
+            if (t->freeFlag) offered = t;
+    }
+    ASSERT_NE(offered, nullptr);
+    const size_t id = size_t(offered->id);
+    offered->press();
+    g.run({{"cmd", "press"}, {"op", "pressBuy"}});
+    g.t.seconds(2);
+    g.run({{"cmd", "ads"}, {"close", true}});
+    g.t.frames(3);
+    EXPECT_FALSE(shown(h.kassa));
+    EXPECT_TRUE(shown(h.scrollProduct));
+    EXPECT_EQ(h.typeCloth, "shoes");
+    EXPECT_EQ(h.classWP.size(), 15u);
+    EXPECT_FALSE(stored(g, "shoes").info[id].stateCost);
+    expectProgress(g, {1, 0, 120, 5}, "advert closed");
+}
+
+TEST(Exchange, GivesTheLevelsRateAndKeepsTheAmountWithinTheCrystals) {
+    Game g("exchange", "en");
+    enterHub(g, {3, 0, 100, 4});
+    g.run({{"cmd", "press"}, {"op", "openShop"}});
+    g.t.frames(30);
+    struct Step {
+        const char* op;
+        const char* crystals;
+        const char* coins;
+    } steps[] = {{"plusMinus:minus", "1", "20"}, {"plusMinus:plus", "2", "40"}, {"plusMinus:plus", "3", "60"},
+                 {"plusMinus:plus", "4", "80"},  {"plusMinus:plus", "4", "80"}, {"plusMinus:minus", "3", "60"},
+                 {"plusMinus:plus", "4", "80"}};
+    for (const Step& s : steps) {
+        g.run({{"cmd", "press"}, {"op", s.op}});
+        EXPECT_EQ(text(g, "txtSellRight"), s.crystals) << s.op;
+        EXPECT_EQ(text(g, "txtBuyLeft"), s.coins) << s.op;
+    }
+    g.run({{"cmd", "press"}, {"op", "pressObmen"}});
+    expectProgress(g, {3, 0, 180, 0}, "exchange of 4");
+    EXPECT_FALSE(interactable(g, "obmenBtn")) << "no crystals left";
+    EXPECT_EQ(text(g, "txtSellRight"), "0");
+    EXPECT_EQ(text(g, "txtBuyLeft"), "0");
+    g.run({{"cmd", "press"}, {"op", "plusMinus:plus"}});
+    EXPECT_EQ(text(g, "txtSellRight"), "0");
+}
+
+TEST(TimedRewards, CountDownFromTheTakenTimeAndOfferTheLevelsAmount) {
+    Game g("timed", "en");
+    enterHub(g, {2, 0, 120, 5});
+    g.store().setString("TimeBuy1", g.t.engine.clock().nowText());
+    g.run({{"cmd", "clock"}, {"advance", 40 * 60}});
+    g.run({{"cmd", "press"}, {"op", "openShop"}});
+    g.t.frames(2);
+    auto& h = hub(g);
+    EXPECT_EQ(text(g, "timeBuy1"), "00:05:00");
+    EXPECT_EQ(text(g, "txtCountBuy1"), "60");
+    EXPECT_TRUE(shown(h.shadowBuy1));
+    EXPECT_FALSE(shown(h.btnGetBuy1));
+    g.t.seconds(1.02);
+    EXPECT_EQ(text(g, "timeBuy1"), "00:04:59");
+    g.t.seconds(300);
+    EXPECT_FALSE(shown(h.shadowBuy1));
+    ASSERT_TRUE(shown(h.btnGetBuy1));
+
+    g.run({{"cmd", "press"}, {"op", "ShowRewadShop:buy1"}});
+    g.t.seconds(eng::AdNetwork::kRewardSeconds + 2);
+    expectProgress(g, {2, 0, 180, 5}, "coin reward");
+    EXPECT_LE(g.t.engine.clock().secondsSince(g.store().getString("TimeBuy1")), 2) << "taken just now";
+    EXPECT_TRUE(shown(h.shadowBuy1)) << "the reward rests again";
+    EXPECT_EQ(text(g, "timeBuy1").substr(0, 5), "00:44");
+    EXPECT_EQ(text(g, "txtCountBuy2"), "3");
+}
+
+}  // namespace
