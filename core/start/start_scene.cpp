@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/text.h"
 
 namespace pirouelle {
 
@@ -46,7 +47,10 @@ void buildStartScene(eng::Engine& e) {
     glow.add<Rotate>();
     ui::image(root, "titlePlate", "scene/start/title_plate", UiRect::centered(540, 560, 940, 360));
     auto& title = ui::text(root, "title", "Pirouelle", 150, UiRect::centered(540, 545, 860, 220), ui::kWhite);
-    (void)title;
+    auto& titleText = *title.get<eng::Text>();
+    titleText.outlineWidth = 7;
+    titleText.outlineColor = {0.42f, 0.2f, 0.36f, 1};
+    titleText.shadowOffset = {0, 8};
 
     ui::button(root, "playButton", "ui/button/play_big", UiRect::centered(540, 1180, 420, 420), "loadGame",
                [&page] { page.loadGame(); });

@@ -77,10 +77,13 @@ void Text::draw(DrawContext& ctx) {
     if (shadowOffset.x != 0 || shadowOffset.y != 0)
         blit(ctx, system.render(text, st), {x + shadowOffset.x, y + shadowOffset.y}, multiply(shadowColor, {1, 1, 1, c.a}));
     if (outlineWidth > 0) {
-        TextStyle outlined = st;
-        outlined.outline = std::max(1, int(std::lround(outlineWidth * os)));
-        float o = outlined.outline / os;
-        blit(ctx, system.render(text, outlined), {x - o, y - o}, multiply(outlineColor, {1, 1, 1, c.a}));
+        // The outline is the same laid-out text stamped around the fill, so its lines always break alike.
+        const int steps = outlineWidth > 3 ? 16 : 8;
+        const Color oc = multiply(outlineColor, {1, 1, 1, c.a});
+        for (int i = 0; i < steps; ++i) {
+            float a = 2.0f * kPi * float(i) / float(steps);
+            blit(ctx, system.render(text, st), {x + outlineWidth * std::cos(a), y + outlineWidth * std::sin(a)}, oc);
+        }
     }
     blit(ctx, system.render(text, st), {x, y}, c);
 }

@@ -287,9 +287,9 @@ TEST(RingsScene, APlayerWinsALevelOneRunByAimingAndTheGameRestsForTwentyMinutes)
     EXPECT_FALSE(game.shown("timePanel"));
 
     // A second run of the visit starts from a fresh scene: no keys, the lock and the bubble back.
-    std::printf("before: state %d rings %p\n", int(game.g().state()), (void*)&game.g());
+    std::printf("before: state %d keys %d scene %p\n", int(game.g().state()), game.g().countKey, (void*)game.t.engine.scenes().active());
     game.begin();
-    std::printf("after press: state %d rings %p\n", int(game.g().state()), (void*)&game.g());
+    std::printf("after press: state %d keys %d scene %p\n", int(game.g().state()), game.g().countKey, (void*)game.t.engine.scenes().active());
     game.t.frames(1);
     std::printf("after 1: state %d rings %p\n", int(game.g().state()), (void*)&game.g());
     game.t.frames(1);

@@ -8,8 +8,6 @@
 #include "hub/main_scene.h"
 #include "hub/outfit_path.h"
 #include "platform/anim/particle_system.h"
-#include "platform/audio/audio.h"
-#include "platform/input/input.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -160,7 +158,9 @@ TEST(HubOutfit, DressingFollowsTheRulesBetweenGarments) {
         for (const Dress& d : c.dress) hub(g).dressup(d.type, d.num, 1);
         g.t.seconds(c.wait);
         expectOutfit(g, c.keys, c.sprites, c.name);
-        if (c.effect) EXPECT_TRUE(effectPlaying(g, c.effect)) << c.name;
+        if (c.effect) {
+            EXPECT_TRUE(effectPlaying(g, c.effect)) << c.name;
+        }
         // One sparkle sound for every garment put on; nothing for what cannot be worn.
         auto sounds = effectSounds(g);
         ASSERT_EQ(sounds.size(), std::string(c.name) == "no such garment" ? 0u : c.dress.size()) << c.name;
@@ -212,7 +212,9 @@ TEST(HubOutfit, TheNextStartRestoresTheSameOutfitSilently) {
             EXPECT_EQ(g.store().getString(key), std::get<std::string>(keys.at(key))) << key;
         // Every worn garment can be touched again.
         for (const char* layer : {"up", "down", "sviter", "shoes", "sumki", "ukras", "access", "pet"})
-            if (!dressed[layer].empty()) EXPECT_TRUE(g.driver.tapPoint(*g.t.engine.scenes().find(layer))) << layer;
+            if (!dressed[layer].empty()) {
+                EXPECT_TRUE(g.driver.tapPoint(*g.t.engine.scenes().find(layer))) << layer;
+            }
     }
 }
 
