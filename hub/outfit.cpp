@@ -92,6 +92,109 @@ void playSparkleSound(ScriptMainScene& hub) {
     hub.playEffectsSound(roll <= 2 ? hub.bril1 : roll <= 4 ? hub.bril3 : hub.bril2);
 }
 
+// The blouse picture a sweater or jacket leaves showing under it; empty when the blouse stays as it is.
+std::string blouseUnder(const std::string& wornBlouse, const std::string& top, int num) {
+    const auto parts = outfit_path::split(wornBlouse);
+    const auto k = outfit_path::number(parts.back());
+    if (!k) return {};
+    if (parts.size() == 2 && outfit_path::hasUnderSweater(*k) && coversBlouse(top, num))
+        return "blusa/blusa2/" + std::to_string(*k);
+    if (parts.size() == 3) return (coversBlouse(top, num) ? "blusa/blusa2/" : "blusa/") + std::to_string(*k);
+    return {};
+}
+
+// One garment put on: the player's choice sparkles, a restored one does not.
+struct Dressing {
+    ScriptMainScene& hub;
+    eng::Store& store;
+    bool player;
+
+    void effect(eng::GameObject* fx) const {
+        if (player) view::playEffect(fx);
+    }
+    void worn(eng::GameObject* layer, const std::string& picture, const char* key) const {
+        wear(hub, layer, picture);
+        store.setString(key, picture);
+    }
+    void takeOff(eng::GameObject* layer, const char* key) const {
+        hub.clearLayer(layer);
+        store.setString(key, "");
+    }
+
+    void face(const std::string& type, int n) const {
+        const std::string mood = store.getString("shower") == "clear" ? "Happy" : "Sad";
+        const std::string num = std::to_string(n);
+        if (type == "girl") {
+            view::setPicture(hub.GIRL, "girl/" + num);
+            view::setPicture(hub.lips, "lips/" + mood + "/" + (n == 1 ? "1" : "2"));
+            store.setString("PathGirl", "girl/" + num);
+            return;
+        }
+        const std::string picture = "eye/" + mood + "/" + num;
+        view::setPicture(hub.eye, picture);
+        view::setPicture(hub.closeEye, picture + "/" + num);
+        const bool girlOne = outfit_path::part(store.getString("PathGirl"), 1) == "1";
+        view::setPicture(hub.lips, "lips/" + mood + "/" + (girlOne ? "1" : "2"));
+        store.setString("PathEye", picture);
+    }
+
+    // One hair layer at a time.
+    void hair(bool downGroup, const std::string& picture) const {
+        eng::GameObject* shown = downGroup ? hub.hair_down : hub.hair_up;
+        eng::GameObject* other = downGroup ? hub.hair_up : hub.hair_down;
+        view::hide(other);
+        takeOff(other, downGroup ? "PathHairUp" : "PathHairDown");
+        view::show(shown);
+        worn(shown, picture, downGroup ? "PathHairDown" : "PathHairUp");
+        effect(hub.effectHair);
+    }
+
+    // A swimsuit takes a blouse off, shorts 7 always do, a dress does half a second later.
+    void bottom(const std::string& type, int num) const {
+        const std::string path = type + "/" + std::to_string(num + 1);
+        if ((type == "kupa" && shows(hub.up)) || (type == "shorts" && num == 6)) takeOff(hub.up, "PathUp");
+        store.setString("PathDown", path);
+        if (type == "platya") {
+            if (player) hub.engine().routines().start(hub.object(), hub.dressPlatyaEffect(type, num));
+            else wear(hub, hub.down, path);
+            return;
+        }
+        wear(hub, hub.down, path);
+        effect(type == "jince" ? hub.effectJince : type == "kupa" ? hub.effectDressUp : hub.effectShortJubka);
+    }
+
+    void top(const std::string& type, int num) const {
+        if (shows(hub.up)) {
+            const std::string blouse = blouseUnder(store.getString("PathUp"), type, num);
+            if (!blouse.empty()) {
+                view::setPicture(hub.up, blouse);
+                store.setString("PathUp", blouse);
+            }
+        }
+        worn(hub.sviter, type + "/" + std::to_string(num + 1), "PathSviter");
+        effect(hub.effectDressUp);
+    }
+
+    // A blouse takes off a dress, a swimsuit and shorts 7, and hides under a sweater or jacket.
+    void blouse(int n) const {
+        const std::string bottomWorn = store.getString("PathDown");
+        const std::string bottomType = outfit_path::part(bottomWorn, 0);
+        if (bottomType == "platya" || bottomType == "kupa" || bottomWorn == "shorts/7") takeOff(hub.down, "PathDown");
+        const bool underTop =
+            shows(hub.sviter) && outfit_path::hasUnderSweater(n) && store.getString("PathSviter") != "kurtka/2";
+        worn(hub.up, (underTop ? "blusa/blusa2/" : "blusa/") + std::to_string(n), "PathUp");
+        effect(hub.effectDressUp);
+    }
+
+    void pet(int num) const {
+        const bool dog = num != 0;
+        for (eng::GameObject* part : {hub.eyeDog, hub.hvostDog}) view::show(part, dog);
+        for (eng::GameObject* part : {hub.eyeCat, hub.hvostCat}) view::show(part, !dog);
+        worn(hub.pet, "pet/" + std::to_string(num + 1), "PathPet");
+        effect(hub.effectPet);
+    }
+};
+
 }  // namespace
 
 void ScriptMainScene::dressup(const std::string& type, int num, int start) {
@@ -99,104 +202,25 @@ void ScriptMainScene::dressup(const std::string& type, int num, int start) {
     const std::string main = garmentPicture(type, n);
     // Only garments the wardrobe can hold, with a picture among the assets, are worn.
     if (num < 0 || num > 998 || main.empty() || !engine().resources().spriteFile(main)) return;
-    auto& store = engine().store();
-    const bool player = start == 1;
-    if (player) playSparkleSound(*this);
-    const std::string path = type + "/" + std::to_string(n);
-    auto effect = [&](eng::GameObject* fx) {
-        if (player) view::playEffect(fx);
-    };
+    if (start == 1) playSparkleSound(*this);
+    const Dressing d{*this, engine().store(), start == 1};
 
-    if (type == "access") {
-        wear(*this, access, path);
-        store.setString("PathAccess", path);
-    } else if (type == "girl") {
-        view::setPicture(GIRL, path);
-        const bool clean = store.getString("shower") == "clear";
-        view::setPicture(lips, std::string(clean ? "lips/Happy/" : "lips/Sad/") + (n == 1 ? "1" : "2"));
-        store.setString("PathGirl", path);
-    } else if (type == "eye") {
-        const std::string mood = store.getString("shower") == "clear" ? "Happy" : "Sad";
-        const std::string picture = "eye/" + mood + "/" + std::to_string(n);
-        view::setPicture(eye, picture);
-        view::setPicture(closeEye, picture + "/" + std::to_string(n));
-        const bool girlOne = outfit_path::part(store.getString("PathGirl"), 1) == "1";
-        view::setPicture(lips, "lips/" + mood + "/" + (girlOne ? "1" : "2"));
-        store.setString("PathEye", picture);
-    } else if (isDownHair(type, num) || isUpHair(type, num)) {
-        const bool downGroup = isDownHair(type, num);
-        eng::GameObject* worn = downGroup ? hair_down : hair_up;
-        eng::GameObject* other = downGroup ? hair_up : hair_down;
-        view::hide(other);
-        clearLayer(other);
-        store.setString(downGroup ? "PathHairUp" : "PathHairDown", "");
-        view::show(worn);
-        wear(*this, worn, main);
-        store.setString(downGroup ? "PathHairDown" : "PathHairUp", main);
-        effect(effectHair);
-    } else if (isBottom(type)) {
-        if ((type == "kupa" && shows(up)) || (type == "shorts" && num == 6)) {
-            clearLayer(up);
-            store.setString("PathUp", "");
-        }
-        store.setString("PathDown", path);
-        if (type == "platya") {
-            // The player sees the dress appear through its sparkles; a restored one is simply there.
-            if (player) engine().routines().start(object(), dressPlatyaEffect(type, num));
-            else wear(*this, down, path);
-        } else {
-            wear(*this, down, path);
-            effect(type == "jince" ? effectJince : type == "kupa" ? effectDressUp : effectShortJubka);
-        }
-    } else if (type == "sviter" || type == "kurtka") {
-        if (shows(up)) {
-            const std::string worn = store.getString("PathUp");
-            const auto parts = outfit_path::split(worn);
-            const std::optional<int> k = parts.empty() ? std::nullopt : outfit_path::number(parts.back());
-            std::string blouse;
-            if (k && parts.size() == 2 && outfit_path::hasUnderSweater(*k) && coversBlouse(type, num))
-                blouse = "blusa/blusa2/" + std::to_string(*k);
-            else if (k && parts.size() == 3)
-                blouse = (coversBlouse(type, num) ? "blusa/blusa2/" : "blusa/") + std::to_string(*k);
-            if (!blouse.empty()) {
-                view::setPicture(up, blouse);
-                store.setString("PathUp", blouse);
-            }
-        }
-        wear(*this, sviter, path);
-        store.setString("PathSviter", path);
-        effect(effectDressUp);
-    } else if (type == "shoes") {
-        wear(*this, shoes, path);
-        store.setString("PathShoes", path);
-        effect(effectObuv);
-    } else if (type == "sumki") {
-        wear(*this, sumki, path);
-        store.setString("PathSumki", path);
-    } else if (type == "ukras") {
-        wear(*this, ukras, path);
+    if (type == "girl" || type == "eye") d.face(type, n);
+    else if (isDownHair(type, num) || isUpHair(type, num)) d.hair(isDownHair(type, num), main);
+    else if (isBottom(type)) d.bottom(type, num);
+    else if (type == "sviter" || type == "kurtka") d.top(type, num);
+    else if (type == "blusa") d.blouse(n);
+    else if (type == "pet") d.pet(num);
+    else if (type == "ukras") {
+        d.worn(ukras, main, "PathUkras");
         wear(*this, ear, "ukras/ear/" + std::to_string(n));
-        store.setString("PathUkras", path);
-    } else if (type == "pet") {
-        const bool dog = num != 0;
-        for (eng::GameObject* part : {eyeDog, hvostDog}) view::show(part, dog);
-        for (eng::GameObject* part : {eyeCat, hvostCat}) view::show(part, !dog);
-        wear(*this, pet, path);
-        store.setString("PathPet", path);
-        effect(effectPet);
-    } else if (type == "blusa") {
-        const std::string bottom = store.getString("PathDown");
-        const std::string bottomType = outfit_path::part(bottom, 0);
-        if (bottomType == "platya" || bottomType == "kupa" || bottom == "shorts/7") {
-            clearLayer(down);
-            store.setString("PathDown", "");
-        }
-        const bool underSweater = shows(sviter) && outfit_path::hasUnderSweater(n) &&
-                                  store.getString("PathSviter") != "kurtka/2";
-        const std::string picture = underSweater ? "blusa/blusa2/" + std::to_string(n) : path;
-        wear(*this, up, picture);
-        store.setString("PathUp", picture);
-        effect(effectDressUp);
+    } else if (type == "shoes") {
+        d.worn(shoes, main, "PathShoes");
+        d.effect(effectObuv);
+    } else if (type == "sumki") {
+        d.worn(sumki, main, "PathSumki");
+    } else if (type == "access") {
+        d.worn(access, main, "PathAccess");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "hub/main_scene.h"
 #include "hub/outfit_path.h"
 #include "platform/anim/particle_system.h"
+#include "platform/input/input.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
