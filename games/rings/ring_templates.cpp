@@ -16,8 +16,6 @@
 namespace pirouelle::rings {
 
 namespace {
-constexpr float kPictureSideF = kPictureSide;
-
 eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, eng::Vec2 size, int order) {
     auto& s = o.add<eng::SpriteRenderer>(path);
     s.size = size;
@@ -70,10 +68,16 @@ eng::Template ringTemplate(const RingShape& shape) {
             const Arc& arc = shape.arcs[i];
             auto& seg = root.createChild("segment" + std::to_string(i));
             seg.transform.localRotation = float(arc.start);
-            sprite(seg, segmentSprite(arc.width), {kPictureSideF, kPictureSideF}, kRingOrder);
             seg.add<eng::PolygonCollider2D>(arcOutline(arc.width));
+            // The pictures cover the arc's box only; the first is the one the game tints.
+            const ArcBox box = arcBox(arc.width);
+            const eng::Vec2 size{box.width(), box.height()};
+            auto& fill = seg.createChild("fill");
+            fill.setLocalPosition(eng::Vec2{box.centreX(), box.centreY()});
+            sprite(fill, segmentSprite(arc.width), size, kRingOrder);
             auto& line = seg.createChild("line");
-            sprite(line, segmentLineSprite(arc.width), {kPictureSideF, kPictureSideF}, kRingOrder + 1);
+            line.setLocalPosition(eng::Vec2{box.centreX(), box.centreY()});
+            sprite(line, segmentLineSprite(arc.width), size, kRingOrder + 1);
             script.list.push_back(&seg);
         }
     };

@@ -66,7 +66,7 @@ eng::Routine Rings::instFillColor() {
     for (size_t i = 0; i < colours.size(); ++i) {
         eng::GameObject* segment = rs->list[i];
         currentList.push_back(colours[i]);
-        segment->get<eng::SpriteRenderer>()->color = rings::color[size_t(colours[i])];
+        segment->getInChildren<eng::SpriteRenderer>()->color = rings::color[size_t(colours[i])];
         segment->setTag(rings::nameColor[size_t(colours[i])]);
     }
     restartSpeed();

@@ -58,7 +58,7 @@ public:
     eng::Vec2 shotImpulse{0, 18};
 
     // Operations.
-    void startGame() { begin(); }
+    void startGame() { begin(); }  // the begin button's operation (the frame binds begin under this name)
     void press();
     void instB();
     void collisia(const std::string& s, eng::GameObject* g, eng::Vec2 v);
@@ -91,7 +91,6 @@ private:
     void setTurning(bool on);
     void playClip(const std::string& clip) { playEffects(clip); }
     eng::GameObject& spawn(const eng::Template& t, const std::string& name, eng::Vec3 at);
-    eng::Routine flyKey(eng::GameObject& key);
     eng::Routine openLock();
     bool presentOpened_ = false;
 };

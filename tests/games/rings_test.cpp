@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -12,6 +14,7 @@
 #include "games/rings/ring_templates.h"
 #include "games/rings/rings.h"
 #include "platform/ads/ad_network.h"
+#include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/time/clock.h"
@@ -201,8 +204,8 @@ struct RingsGame : testing_support::Game {
         std::vector<eng::GameObject*> targets, all = g().ring()->remaining();
         for (eng::GameObject* s : all)
             if ((s->tag() == g().currentColor) != wrong) targets.push_back(s);
-        if (!wrong) ASSERT_FALSE(targets.empty()) << "the ball's colour " << g().currentColor << " is not on the ring";
-        ASSERT_FALSE(targets.empty());
+        ASSERT_FALSE(targets.empty()) << (wrong ? "no other colour left for a wrong shot"
+                                                : "the ball's colour " + g().currentColor + " is not on the ring");
         eng::GameObject* target = targets.front();
         const float width = arcWidth(*target);
         for (int f = 0; f < 600; ++f) {
@@ -235,6 +238,11 @@ struct RingsGame : testing_support::Game {
         t.seconds(1.0);
     }
     int stored(const char* key) { return store().getInt(key); }
+    // With RINGS_SCREENSHOTS=DIR set, saves the frame as DIR/NAME.png to look at.
+    void snap(const std::string& name) {
+        if (const char* dir = std::getenv("RINGS_SCREENSHOTS"))
+            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
+    }
 };
 
 TEST(RingsScene, StartsWithTheLevelsKeysAndTheGirlInHerOutfit) {
@@ -251,12 +259,63 @@ TEST(RingsScene, StartsWithTheLevelsKeysAndTheGirlInHerOutfit) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(game.shown("heart" + std::to_string(i)));
 }
 
+TEST(RingsScene, PauseHoldsTheRingAndContinueTurnsItAgain) {
+    RingsGame game("pause");
+    game.enter();
+    game.begin();
+    ASSERT_TRUE(game.waitFor([&] { return game.g().ball() != nullptr; }, 2));
+    game.run({{"cmd", "press"}, {"op", "pause"}});
+    EXPECT_TRUE(game.shown("panelPause"));
+    const float held = game.g().currentRing->transform.localRotation;
+    game.t.seconds(2);
+    EXPECT_EQ(game.g().currentRing->transform.localRotation, held);
+    game.run({{"cmd", "press"}, {"op", "cont"}});
+    game.t.seconds(0.5);
+    EXPECT_FALSE(game.shown("panelMain"));
+    EXPECT_LT(game.g().currentRing->transform.localRotation, held) << "level 1 turns clockwise";
+}
+
+TEST(RingsScene, ABallThroughAGapIsReplacedWithoutLosingAHeart) {
+    RingsGame game("gap");
+    game.enter();
+    game.begin();
+    ASSERT_TRUE(game.waitFor([&] { return game.g().ball() && game.g().ring(); }, 2));
+    // Two of the first ring's three segments have burst; the one left is turned to the right side.
+    Rings& g = game.g();
+    std::vector<eng::GameObject*> segments = g.ring()->remaining();
+    ASSERT_EQ(segments.size(), 3u);
+    const std::string kept = segments[0]->tag();
+    for (size_t i = 1; i < segments.size(); ++i) game.t.engine.scenes().destroy(*segments[i]);
+    g.currentList = {int(std::find(rings::nameColor.begin(), rings::nameColor.end(), kept) - rings::nameColor.begin())};
+    g.h = 0;
+    game.t.frames(1);
+    game.t.engine.audio().takePlayed();
+    for (int f = 0; f < 600; ++f) {
+        const float middle = segments[0]->worldRotation() + 60 + g.ring()->speed * 8;
+        if (std::fabs(wrap180(middle)) <= 2) break;
+        game.t.frames(1);
+    }
+    game.run({{"cmd", "press"}, {"op", "press"}});
+    ASSERT_TRUE(game.waitFor([&] { return g.ballGo == nullptr; }, 3)) << "the ball left the screen";
+    ASSERT_TRUE(game.waitFor([&] { return g.ballGo != nullptr; }, 1)) << "and a new one came";
+    EXPECT_EQ(g.countLose, 3);
+    EXPECT_EQ(g.currentColor, kept) << "the new ball takes the colour still on the ring";
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(game.shown("heart" + std::to_string(i)));
+    bool swoosh = false;
+    for (const eng::PlayedSound& p : game.t.engine.audio().takePlayed()) swoosh |= p.clip == "swoosh";
+    EXPECT_TRUE(swoosh);
+}
+
 TEST(RingsScene, APlayerWinsALevelOneRunByAimingAndTheGameRestsForTwentyMinutes) {
     RingsGame game("win");
     game.enter(1, 0);
     const int coins = game.stored("Coin"), crystals = game.stored("Crystall");
+    game.snap("start");
     game.begin();
     EXPECT_FALSE(game.shown("panelMain"));
+    for (int i = 0; i < 4; ++i) game.shoot();
+    game.t.seconds(1.2);
+    game.snap("run");
     game.clearRings();
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     EXPECT_EQ(game.g().countKey, 4);
@@ -269,6 +328,8 @@ TEST(RingsScene, APlayerWinsALevelOneRunByAimingAndTheGameRestsForTwentyMinutes)
 
     game.run({{"cmd", "tap"}, {"name", "present"}});
     ASSERT_TRUE(game.waitFor([&] { return game.shown("panelWinnerCount"); }, 2));
+    game.t.seconds(0.5);
+    game.snap("winner");
     const bool crystal = game.g().tWinner >= 7;
     EXPECT_EQ(game.object("countTxtWin")["text"], crystal ? "1" : "25");
     game.run({{"cmd", "press"}, {"op", "getRewardWinner"}});
@@ -278,6 +339,7 @@ TEST(RingsScene, APlayerWinsALevelOneRunByAimingAndTheGameRestsForTwentyMinutes)
     EXPECT_EQ(game.stored("Experience"), 8);
     EXPECT_FALSE(game.shown("beginBtn"));
     EXPECT_EQ(game.object("txtTime")["text"], "20:00");
+    game.snap("locked");
     game.t.seconds(1.1);
     EXPECT_EQ(game.object("txtTime")["text"], "19:59");
 
@@ -329,12 +391,16 @@ TEST(RingsScene, LossesWithAdvertsInterstitialFirstThenContinueOffers) {
     // The first loss of the visit: an interstitial, and the lose panel only once it has closed.
     EXPECT_TRUE(game.t.engine.ads().showing());
     EXPECT_FALSE(game.shown("panelLose"));
+    game.snap("interstitial");
     game.t.engine.ads().closeCurrent();
     game.t.frames(2);
     EXPECT_TRUE(game.shown("panelLose"));
     EXPECT_TRUE(game.shown("WindowContinue"));
     EXPECT_EQ(game.object("numAd")["text"], "10");
     EXPECT_FALSE(game.shown("netSpasibo"));
+    game.t.seconds(4.5);
+    EXPECT_TRUE(game.shown("netSpasibo"));
+    game.snap("lose");
 
     // Watched to the end: two hearts and a new ball.
     game.run({{"cmd", "press"}, {"op", "showReward"}});
@@ -362,6 +428,7 @@ TEST(RingsScene, LossesWithAdvertsInterstitialFirstThenContinueOffers) {
     EXPECT_TRUE(game.shown("panelZanovo"));
     EXPECT_FALSE(game.shown("WindowContinue"));
     EXPECT_EQ(game.g().countLose, 0);
+    game.snap("restart");
 }
 
 TEST(RingsScene, WithoutAdvertsEveryLossShowsTheRestartPlateAtOnce) {
