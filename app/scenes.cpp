@@ -1,8 +1,15 @@
 #include "app/scenes.h"
 
 #include "core/start/start_scene.h"
+#include "games/duhi/duhi.h"
+#include "games/fotoset/foto_model.h"
+#include "games/lift/lift.h"
+#include "games/para/para.h"
+#include "games/parashut/parashut.h"
 #include "games/rings/rings.h"
 #include "hub/main_scene.h"
+#include "photo/screenshot_script.h"
+#include "shower/bath_room.h"
 
 namespace pirouelle {
 
@@ -10,6 +17,13 @@ void registerScenes(eng::Engine& engine) {
     registerStartScene(engine);
     registerMainScene(engine);
     registerRingsScene(engine);
+    registerFotosetScene(engine);
+    registerParaScene(engine);
+    registerLiftScene(engine);
+    registerDuhiScene(engine);
+    registerParashutScene(engine);
+    registerShowerScene(engine);
+    registerScreenshotScene(engine);
 }
 
 }  // namespace pirouelle

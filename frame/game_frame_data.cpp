@@ -31,11 +31,13 @@ GameFrameData para() {
     d.newRewardOnDecline = true;
     d.restart = RestartKind::InPlace;
     d.drawEnd = 13;
-    d.crystalFrom = 9;
+    d.crystalFrom = 9;  // 9 and 10 only: 11 and 12 pay coins
+    d.crystalEnd = 11;
     d.listCoin = {25, 30, 40, 50, 60};
     d.crystallRewLevel = {1, 2, 3, 4, 5};
     d.restartPlateName = "PlahaZanovo";
     d.exitOp = "exitHome";
+    d.beginOp = "StartGame";
     return d;
 }
 
@@ -76,7 +78,8 @@ GameFrameData duhi() {
 GameFrameData fotoset() {
     GameFrameData d =
         base("Fotoset", "FotoModel", "DataModel", "Language/Fotoset/", scene_progression::Fotoset, 480);
-    d.interstitialDelay = 1.3;
+    // The game's lose step waits 1 s before the frame's loss; the interstitial comes 0.3 s after that.
+    d.interstitialDelay = 0.3;
     d.newRewardOnDecline = true;
     d.resetOnDecline = true;
     d.restart = RestartKind::InPlace;

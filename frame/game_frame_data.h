@@ -21,7 +21,7 @@ enum class RestartKind {
 
 // How the winner panel's reward is found.
 enum class WinnerKind {
-    Draw,       // a draw in [1, drawEnd): crystals from crystalFrom on, else coins (by level)
+    Draw,       // a draw in [1, drawEnd): crystals in [crystalFrom, crystalEnd), else coins (by level)
     Collected,  // what the run collected; no panel when both are 0
     None,       // no panel: the game pays on its own, then calls awardExperience()
 };
@@ -46,6 +46,7 @@ struct GameFrameData {
     WinnerKind winner = WinnerKind::Draw;
     int drawEnd = 10;     // the draw is in [1, drawEnd)
     int crystalFrom = 8;  // draws from this on pay crystals
+    int crystalEnd = 0;   // ... up to (not including) this one; 0: up to drawEnd
     std::array<int, 5> listCoin{};
     std::array<int, 5> crystallRewLevel{};
     double waitAfterCrystals = 0;  // payment: wait after paying crystals (Draw)
@@ -55,6 +56,9 @@ struct GameFrameData {
     bool reloadAtLockEnd = false;  // the lock countdown ends by loading the scene again
 
     bool showsOutfit = true;
+
+    // Whether the winner draw d pays crystals (else coins).
+    bool drawPaysCrystals(int d) const { return d >= crystalFrom && d < (crystalEnd ? crystalEnd : drawEnd); }
 
     // Names of the scene objects and operations that differ by game.
     std::string losePanelName = "panelLose";

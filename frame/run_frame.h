@@ -109,6 +109,8 @@ public:
     // Called by the game.
     void endLostRun();   // the run is lost and its objects are frozen
     void storeRunWon();  // the switch "close" and the date of the win
+    void storeGamePlayed();  // the switch and the date only: the game counts as played while the run goes on
+    void markRunWon();       // the run is won without storing (when the game stored it earlier)
     void openPanelWinner();                              // Draw: the winner panel with its draw
     void openPanelWinner(int coins, int crystals);       // Collected: pays at once when both are 0
     void awardExperience();  // experience (or, when finished, a second and the after-run panels)

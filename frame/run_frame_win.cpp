@@ -19,9 +19,17 @@ int drawIn(std::mt19937& r, int from, int to) { return std::uniform_int_distribu
 }  // namespace
 
 void RunFrame::storeRunWon() {
+    storeGamePlayed();
+    markRunWon();
+}
+
+void RunFrame::storeGamePlayed() {
     auto& store = engine().store();
     store.setString(data_.dateKey, engine().clock().nowText());
     store.setString(data_.switchKey, "close");
+}
+
+void RunFrame::markRunWon() {
     state_ = State::Won;
     runFinished_ = true;
 }
@@ -30,7 +38,7 @@ void RunFrame::openPanelWinner() {
     const int d = drawIn(r, 1, data_.drawEnd);
     tWinner = d - 1;
     const size_t i = size_t(ProgressTables::levelIndex(progress.level));
-    const bool crystals = d >= data_.crystalFrom;
+    const bool crystals = data_.drawPaysCrystals(d);
     view::setText(countTxtWin, std::to_string(crystals ? crystallRewLevel[i] : listCoin[i]));
     view::setPicture(imageValueWin, crystals ? crystallSprite : cointSprite);
     view::show(panelWinnerCount);
@@ -67,7 +75,7 @@ eng::Routine RunFrame::rewardWinner() {
         }
     } else {
         const size_t i = size_t(ProgressTables::levelIndex(progress.level));
-        if (tWinner + 1 >= data_.crystalFrom) {
+        if (data_.drawPaysCrystals(tWinner + 1)) {
             view::playEffect(crystallEffect);
             progress.addCrystall(crystallRewLevel[i]);
             if (data_.waitAfterCrystals > 0) co_await eng::seconds(data_.waitAfterCrystals);

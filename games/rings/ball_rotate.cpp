@@ -17,6 +17,7 @@ void BallRotate::start() {
 }
 
 void BallRotate::update(float) {
+    if (object().destroyed()) return;
     if (t) t->transform.localRotation += kSpin;
     if (object().worldPosition().y > kLeaveY) {
         if (rngs) rngs->instB();

@@ -75,7 +75,7 @@ eng::Routine Rings::instFillColor() {
 
 eng::Routine Rings::pCircles() {
     view::playEffect(ParticleCircles);
-    playClip(bril3);
+    playEffects(bril3);
     co_await eng::seconds(0.5);
     view::stopEffect(ParticleCircles);
 }
@@ -122,7 +122,7 @@ eng::Routine Rings::instBall() {
 void Rings::press() {
     BallRotate* br = ball();
     if (!br || !br->flagpress) return;
-    playClip(swoosh);
+    playEffects(swoosh);
     br->flagpress = false;
     if (br->rb) br->rb->addImpulse(shotImpulse);
 }
@@ -135,8 +135,8 @@ void Rings::instB() {
 void Rings::collisia(const std::string& s, eng::GameObject* g, eng::Vec2 v) {
     ballGo = nullptr;
     view::hide(strela);
-    if (s != currentColor) {
-        playClip(boomSound);
+    if (s != currentColor || size_t(h) >= currentList.size()) {
+        playEffects(boomSound);
         startRoutine(boom(v));
         return;
     }
@@ -147,7 +147,7 @@ void Rings::collisia(const std::string& s, eng::GameObject* g, eng::Vec2 v) {
         ps->play();
     }
     pslist.push_back(&burst);
-    playClip(crashRing);
+    playEffects(crashRing);
     currentList.erase(currentList.begin() + h);
     if (currentList.empty()) {
         stopSpeed();
@@ -183,7 +183,7 @@ eng::Routine Rings::boom(eng::Vec2 v) {
 eng::Routine Rings::ieNewRing() {
     co_await eng::seconds(0.3);
     view::playEffect(starGetKey);
-    playClip(bril4);
+    playEffects(bril4);
     posEnd = shadowKey[size_t(countKey)]->localPosition().xy();
     view::show(Luchi);
     eng::GameObject& key = engine().scenes().instantiate(KeyPrfb, "key", cnvs);
@@ -232,7 +232,7 @@ eng::Routine Rings::openLock() {
     view::hide(zamok);
     co_await eng::seconds(0.5);
     view::playEffect(effectPuzir);
-    playClip(bril3);
+    playEffects(bril3);
     co_await eng::seconds(0.1);
     view::hide(sphera);
     view::show(finger);
@@ -252,7 +252,7 @@ void Rings::pressPresent() {
 
 eng::Routine Rings::starsPresentIE() {
     view::playEffect(starsPresent);
-    playClip(winner);
+    playEffects(winner);
     co_await eng::seconds(0.2);
     view::hide(present);
     view::hide(finger);

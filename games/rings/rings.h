@@ -89,7 +89,6 @@ private:
     void restartSpeed();
     void stopSpeed();
     void setTurning(bool on);
-    void playClip(const std::string& clip) { playEffects(clip); }
     eng::GameObject& spawn(const eng::Template& t, const std::string& name, eng::Vec3 at);
     eng::Routine openLock();
     bool presentOpened_ = false;

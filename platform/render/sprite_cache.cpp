@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -97,9 +98,28 @@ SDL_Surface* SpriteCache::surface(const std::string& path, int w, int h) {
     return s;
 }
 
+namespace {
+// Sizes are rounded up to steps of about 4.4 %, so an object that grows or breathes a little each frame
+// reuses one raster (drawn scaled) instead of rasterising its picture again every frame.
+int sizeStep(int v) {
+    if (v <= 32) return v;
+    double e = std::ceil(std::log2(double(v)) * 16.0 - 1e-9) / 16.0;
+    return int(std::lround(std::pow(2.0, e)));
+}
+}  // namespace
+
 SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
+    if (w >= h) {
+        int sw = sizeStep(w);
+        h = std::max(1, int(std::lround(double(h) * sw / w)));
+        w = sw;
+    } else {
+        int sh = sizeStep(h);
+        w = std::max(1, int(std::lround(double(w) * sh / h)));
+        h = sh;
+    }
     auto key = std::make_tuple(path, w, h);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUse = ++uses_;

@@ -9,6 +9,7 @@ cat > "$script" <<'JSON'
 {"cmd":"step","frames":2}
 {"cmd":"press","op":"loadGame"}
 {"cmd":"step","frames":2}
+{"cmd":"press","op":"closePanelStartGame"}
 {"cmd":"store","set":{"PathUp":"blusa/5","PathDown":"jubka/2","PathShoes":"shoes/3"}}
 {"cmd":"press","op":"openGame"}
 {"cmd":"step","seconds":1}

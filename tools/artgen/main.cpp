@@ -2,8 +2,15 @@
 #include <cstdio>
 
 #include "tools/artgen/doll/doll.h"
+#include "tools/artgen/duhi/duhi.h"
+#include "tools/artgen/fotoset/fotoset.h"
 #include "tools/artgen/garments/garments.h"
+#include "tools/artgen/lift/lift.h"
+#include "tools/artgen/para/para.h"
+#include "tools/artgen/parashut/parashut.h"
 #include "tools/artgen/rings/rings.h"
+#include "tools/artgen/bath/bath.h"
+#include "tools/artgen/photo/photo.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -14,5 +21,12 @@ int main(int argc, char** argv) {
     artgen::generateDoll(resources);
     artgen::generateGarments(resources);
     artgen::generateRings(resources);
+    artgen::generateFotoset(resources);
+    artgen::generateBath(resources);
+    artgen::generatePhoto(resources);
+    artgen::generatePara(resources);
+    artgen::generateLift(resources);
+    artgen::generateParashut(resources);
+    artgen::generateDuhi(resources);
     return 0;
 }

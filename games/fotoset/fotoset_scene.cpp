@@ -1,0 +1,189 @@
+// The photo shoot's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the studio,
+// the girl on her mark with the crown of a won run, the studio lights' glows, the tap burst and the
+// colour rain, the lives and the photo counter, the judges' stars.
+#include "core/layout/ui_build.h"
+#include "frame/frame_layout.h"
+#include "games/fotoset/foto_model.h"
+#include "games/fotoset/foto_templates.h"
+#include "games/fotoset/girl_pose.h"
+#include "platform/anim/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace pirouelle {
+
+using eng::UiRect;
+
+namespace {
+
+constexpr float kGirlHeight = 6.2f;
+constexpr eng::Vec2 kSoles{0, -3.62f};
+// The doll canvas's soles are 39 of its 1024 units above its bottom edge.
+constexpr float kDollCentreAboveSoles = kGirlHeight * (0.5f - 39.0f / 1024.0f);
+// The studio lights, as painted in the background (design pixels), in the order they flash.
+constexpr eng::Vec2 kLamps[4] = {{118, 1075}, {170, 560}, {910, 560}, {962, 1075}};
+
+eng::Vec2 worldOf(eng::Vec2 design) { return {(design.x - 540) / 192.0f, (960 - design.y) / 192.0f}; }
+
+eng::GameObject& worldSprite(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
+    auto& s = o.add<eng::SpriteRenderer>(path);
+    s.size = size;
+    s.sortingOrder = order;
+    return o;
+}
+
+void buildTemplates(FotoModel& g) {
+    g.foto = fotoset::cameraTemplate();
+    g.bmb = fotoset::bombTemplate();
+    g._light = fotoset::flashTemplate();
+    g.plus1 = fotoset::plusOneTemplate();
+    g.nadpis = fotoset::praiseTemplate();
+    g.krest = fotoset::crossTemplate();
+    g.expl = fotoset::explosionTemplate();
+    g.boomPrfb = fotoset::boomTemplate();
+    g.perfect = "games/fotoset/word/perfect";
+    g.great = "games/fotoset/word/great";
+    g.cool = "games/fotoset/word/cool";
+}
+
+void buildGirl(eng::Engine& e, FotoModel& g) {
+    auto& girl = e.scenes().create("Girl");
+    girl.setLocalPosition(kSoles);
+    auto& doll = girl.createChild("doll");
+    doll.setLocalPosition(eng::Vec2{0, kDollCentreAboveSoles});
+    g.outfit = buildOutfitLayers(doll, {kGirlHeight, 2});
+    auto& pose = girl.add<GirlPose>();
+    pose.eye = g.outfit.eye;
+    pose.closeEye = g.outfit.closeEye;
+    g.girl = &pose;
+    // The crown of a won run sits on her head (canvas y 75) and leans with her.
+    auto& crown = doll.createChild("crown");
+    crown.setLocalPosition(eng::Vec2{0, kGirlHeight * (0.5f - 62.0f / 1024.0f)});
+    worldSprite(crown, "games/fotoset/crown", {1.15f, 0.78f}, 20);
+    crown.setActive(false);
+    g.crown = &crown;
+}
+
+eng::ParticleSystem& effect(eng::Engine& e, const char* name, eng::Vec3 at) {
+    auto& o = e.scenes().create(name);
+    o.setLocalPosition(at);
+    auto& ps = o.add<eng::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.sprite = "ui/fx/sparkle";
+    ps.sortingOrder = fotoset::kPopUpOrder + 6;
+    ps.colorAtEnd = {1, 1, 1, 0};
+    return ps;
+}
+
+void buildStage(eng::Engine& e, FotoModel& g) {
+    for (size_t i = 0; i < 4; ++i) {
+        auto& glow = e.scenes().create("lightsFinish" + std::to_string(i));
+        glow.setLocalPosition(worldOf(kLamps[i]));
+        worldSprite(glow, "games/fotoset/light_glow", {2.3f, 2.3f}, 1);
+        glow.setActive(false);
+        g.lightsFinish[i] = &glow;
+    }
+    eng::ParticleSystem& tap = effect(e, "psPressFoto", {0, 0, -8.88f});
+    tap.looping = false;
+    tap.duration = 0.2f;
+    tap.rateOverTime = 0;
+    tap.bursts = {{0, 22}};
+    tap.startLifetime = {0.3f, 0.6f};
+    tap.startSpeed = {1.5f, 3.5f};
+    tap.startSize = {0.1f, 0.24f};
+    tap.coneAngle = 180;
+    tap.drag = 2.5f;
+    tap.startColor = {1, 1, 1, 1};
+    tap.startColorTo = eng::Color{1, 0.85f, 0.93f, 1};
+    g.psPressFoto = &tap.object();
+
+    // Confetti of every colour falling over the whole stage.
+    eng::ParticleSystem& rain = effect(e, "ColorRain", {0, 5.3f, -8.5f});
+    rain.sprite = "";
+    rain.looping = false;
+    rain.duration = 3.0f;
+    rain.rateOverTime = 70;
+    rain.shapeRadius = 2.9f;
+    rain.direction = -90;
+    rain.coneAngle = 15;
+    rain.startLifetime = {2.5f, 3.5f};
+    rain.startSpeed = {1.5f, 3.0f};
+    rain.startSize = {0.1f, 0.2f};
+    rain.startColor = {1, 0.55f, 0.75f, 1};
+    rain.startColorTo = eng::Color{0.55f, 0.8f, 1, 1};
+    rain.colorAtEnd = {1, 1, 1, 0.6f};
+    g.ColorRain = &rain.object();
+}
+
+// Under the frame's HUD: the lives at the left, the photo counter in the middle (the pause button is on
+// the right), and the judges' stars that come with a won run.
+void buildGameInterface(eng::Engine& e, FotoModel& g) {
+    auto& c = ui::canvas(e, "GameCanvas", 0);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 80 + float(i) * 110;
+        ui::image(c, "fotoLiveSlot" + std::to_string(i), "games/fotoset/life_empty", UiRect::centered(x, 330, 100, 80));
+        g.fotoLive[size_t(i)] =
+            &ui::image(c, "fotoLive" + std::to_string(i), "games/fotoset/life", UiRect::centered(x, 330, 100, 80));
+    }
+    auto& plate = ui::image(c, "countPlate", "ui/hud/plate_value", UiRect::centered(640, 330, 250, 79));
+    ui::image(plate, "countIcon", "ui/icon/camera", UiRect::centered(14, 40, 80, 80));
+    g.countTxt = &ui::text(plate, "countTxt", "0/15", 46, UiRect::stretch(50, 4, 14, 4));
+
+    // Over the stage, clear of the girl's crown.
+    auto& judges = ui::group(c, "judges", UiRect::centered(540, 440, 600, 160));
+    for (int i = 0; i < 3; ++i) {
+        auto& star = ui::image(judges, "stars" + std::to_string(i), "ui/mark/star_lit",
+                               UiRect::centered(80 + float(i) * 220, 80, 158, 150));
+        g.starsTxt[size_t(i)] = &ui::text(star, "starsTxt" + std::to_string(i), "", 58,
+                                          UiRect::centered(79, 84, 100, 70), ui::kWhite);
+        star.setActive(false);
+        g.stars[size_t(i)] = &star;
+    }
+}
+
+// The pause panel shows the photos taken so far.
+void buildPauseCount(FotoModel& g) {
+    if (!g.panelPause) return;
+    eng::GameObject* window = nullptr;
+    for (const auto& child : g.panelPause->children())
+        if (child->name() == "pauseWindow") window = child.get();
+    if (!window) return;
+    auto& plate = ui::image(*window, "countPausePlate", "ui/hud/plate_value", UiRect::centered(430, 155, 280, 88));
+    ui::image(plate, "countPauseIcon", "ui/icon/camera", UiRect::centered(16, 44, 88, 88));
+    g.countInPause = &ui::text(plate, "countInPause", "", 48, UiRect::stretch(56, 4, 16, 4));
+}
+
+// This scene's names of the start overlay and its two contents; its pause button checks a won run first.
+void adaptFrame(FotoModel& g) {
+    g.panelMain->setName("panelStart");
+    g.panelStart->setName("startGO");
+    g.panelPause->setName("pauseGO");
+    if (auto* b = g.pauseBtn->get<eng::Button>()) {
+        b->onClick.clear();
+        b->addListener([&g] {
+            g.playBtnSound();
+            g.pause();
+        });
+    }
+}
+
+void buildFotosetScene(eng::Engine& e) {
+    FotoModel& g = addFrameController<FotoModel>(e);
+    buildTemplates(g);
+    auto& back = ui::canvas(e, "BackgroundCanvas", -10);
+    ui::image(back, "background", "games/fotoset/background", UiRect::stretch());
+    buildGirl(e, g);
+    buildStage(e, g);
+    buildGameInterface(e, g);
+    buildFrameInterface(e, g);
+    buildPauseCount(g);
+    adaptFrame(g);
+}
+
+}  // namespace
+
+void registerFotosetScene(eng::Engine& engine) { engine.scenes().registerScene("Fotoset", buildFotosetScene); }
+
+}  // namespace pirouelle

@@ -1,0 +1,127 @@
+#include "games/parashut/parashut_templates.h"
+
+#include <string>
+#include <vector>
+
+#include "games/parashut/box_destroy.h"
+#include "games/parashut/random_color_block.h"
+#include "platform/anim/particle_system.h"
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace pirouelle::parashut {
+
+namespace {
+
+eng::SpriteRenderer& sprite(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
+    auto& s = o.add<eng::SpriteRenderer>(path);
+    s.size = size;
+    s.sortingOrder = order;
+    return s;
+}
+
+// Centres of the pieces of each kind, in the obstacle's own space. Kind 0 and 2 stand free and are
+// shifted sideways by the course; kind 1 leaves a gap in the middle; kinds 3 and 4 reach in from a wall.
+std::vector<float> pieceCentres(int kind) {
+    switch (kind) {
+    case 0: return {0};
+    case 1: return {-2.45f, -1.25f, 1.25f, 2.45f};
+    case 2: return {-0.6f, 0.6f};
+    case 3: return {-2.45f, -1.25f, -0.05f};
+    default: return {0.05f, 1.25f, 2.45f};
+    }
+}
+
+}  // namespace
+
+void Expire::update(float dt) {
+    age_ += dt;
+    if (age_ >= seconds) engine().scenes().destroy(object());
+}
+
+eng::Template blockTemplate(int kind) {
+    return [kind](eng::GameObject& root) {
+        const std::vector<float> centres = pieceCentres(kind);
+        for (size_t i = 0; i < centres.size(); ++i) {
+            auto& piece = root.createChild("piece" + std::to_string(i));
+            piece.setTag(kBlockTag);
+            piece.setLocalPosition(eng::Vec2{centres[i], 0});
+            sprite(piece, "_BlockParashut/1b", kPiece, kBlockOrder);
+            // A little inside the picture's rounded ends, so a graze that looks clear is clear.
+            auto& box = piece.add<eng::BoxCollider2D>(eng::Vec2{kPiece.x - 0.08f, kPiece.y - 0.06f});
+            box.isTrigger = true;
+        }
+        root.add<RandomColorBlock>();
+    };
+}
+
+eng::Template boxTemplate() {
+    return [](eng::GameObject& root) {
+        root.setTag(kBoxTag);
+        root.setLocalPosition(eng::Vec3{0, kBoxStartY, -2});
+        auto& body = root.add<eng::RigidBody2D>();
+        body.setGravityScale(0.3f);
+        body.setAngularVelocity(35);
+        auto& box = root.add<eng::BoxCollider2D>(eng::Vec2{0.62f, 0.62f});
+        box.isTrigger = true;
+        sprite(root, "games/parashut/box", {0.78f, 0.78f}, kBoxOrder);
+        root.add<BoxDestroy>();
+    };
+}
+
+eng::Template groundTemplate() {
+    return [](eng::GameObject& root) {
+        root.setTag(kGroundTag);
+        // The collider's top is the object's origin: the landing height.
+        root.add<eng::BoxCollider2D>(eng::Vec2{8, 2}, eng::Vec2{0, -1});
+        auto& art = root.createChild("groundArt");
+        art.setLocalPosition(eng::Vec2{0, -1.45f});
+        sprite(art, "games/parashut/ground", {5.9f, 3.6f}, kGroundOrder);
+    };
+}
+
+eng::Template boomTemplate() {
+    return [](eng::GameObject& root) {
+        auto& ps = root.add<eng::ParticleSystem>();
+        ps.looping = false;
+        ps.duration = 0.2f;
+        ps.rateOverTime = 0;
+        ps.bursts = {{0, 22}};
+        ps.startLifetime = {0.35f, 0.7f};
+        ps.startSpeed = {2, 4.5f};
+        ps.startSize = {0.16f, 0.34f};
+        ps.spin = {-180, 180};
+        ps.coneAngle = 180;
+        ps.drag = 3;
+        ps.sprite = "ui/fx/sparkle";
+        ps.startColor = {1, 0.9f, 0.5f, 1};
+        ps.startColorTo = eng::Color{1, 0.6f, 0.75f, 1};
+        ps.colorAtEnd = {1, 1, 1, 0};
+        ps.sortingOrder = kEffectOrder;
+        root.add<Expire>().seconds = 1.2f;
+    };
+}
+
+eng::Template explosionTemplate() {
+    return [](eng::GameObject& root) {
+        sprite(root, "games/parashut/explosion", {1.5f, 1.5f}, kEffectOrder + 1);
+        auto& ps = root.add<eng::ParticleSystem>();
+        ps.looping = false;
+        ps.duration = 0.2f;
+        ps.rateOverTime = 0;
+        ps.bursts = {{0, 16}};
+        ps.startLifetime = {0.3f, 0.6f};
+        ps.startSpeed = {1.5f, 3.5f};
+        ps.startSize = {0.1f, 0.24f};
+        ps.coneAngle = 180;
+        ps.drag = 3;
+        ps.gravity = {0, -4};
+        ps.startColor = {0.85f, 0.6f, 0.38f, 1};  // splinters of the crate
+        ps.colorAtEnd = {1, 1, 1, 0};
+        ps.sortingOrder = kEffectOrder;
+    };
+}
+
+}  // namespace pirouelle::parashut

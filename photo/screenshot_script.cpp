@@ -1,0 +1,50 @@
+#include "photo/screenshot_script.h"
+
+#include "core/view.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/device/device.h"
+#include "platform/render/renderer.h"
+#include "platform/store/store.h"
+
+namespace pirouelle {
+
+std::string ScreenshotScript::pictureName(int n) { return "Screenshot" + std::to_string(n) + ".png"; }
+
+void ScreenshotScript::start() {
+    ad = findAdvert(engine());
+    if (ad) ad->loadOb();
+    cloth();
+    // Every visit numbers its pictures from 1 again.
+    engine().store().setInt("NumScreenshot", 1);
+}
+
+void ScreenshotScript::cloth() { pirouelle::cloth(outfit, engine().store(), OutfitVariant::Photo); }
+
+void ScreenshotScript::CaptScreen() {
+    view::hide(exittt);
+    view::hide(foto);
+    view::show(vspyshka);
+    view::playEffect(vspyshka);
+    view::playSource(audio1);
+    engine().routines().start(object(), TakeAndSaveScreenshot());
+}
+
+eng::Routine ScreenshotScript::TakeAndSaveScreenshot() {
+    co_await eng::endOfFrame();  // the frame is drawn without the two buttons
+    auto& e = engine();
+    const std::vector<uint8_t> png = e.renderer().capturePng();
+    const int n = e.store().getInt("NumScreenshot");
+    // A refused or failed save leaves no trace; the count goes on.
+    if (!png.empty()) e.device().saveToGallery(png, kAlbum, pictureName(n));
+    e.store().setInt("NumScreenshot", n + 1);
+    view::show(exittt);
+    view::show(foto);
+}
+
+void ScreenshotScript::exit() {
+    if (ad && ad->getLoadedInterstitial()) ad->ObView();  // its closing loads the hub
+    else engine().scenes().load("Main");
+}
+
+}  // namespace pirouelle

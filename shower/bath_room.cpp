@@ -1,0 +1,104 @@
+// The shower scene's controller: start-up, the girl's face, the smile, the reward and the exit.
+#include "shower/bath_room.h"
+
+#include "core/lang/lang_key.h"
+#include "core/progress/scene_progression.h"
+#include "core/view.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/resources/resources.h"
+#include "platform/store/store.h"
+#include "shower/girl_idle.h"
+
+namespace pirouelle {
+
+namespace {
+// A stored path is outside input: anything unsafe shows nothing.
+void showSprite(eng::GameObject* o, const std::string& path) {
+    view::setPicture(o, eng::Resources::isSafePath(path) ? path : std::string());
+}
+}  // namespace
+
+std::string pathPart(const std::string& path, int n) {
+    size_t from = 0;
+    for (int i = 0; i < n; ++i) {
+        from = path.find('/', from);
+        if (from == std::string::npos) return {};
+        ++from;
+    }
+    return path.substr(from, path.find('/', from) - from);
+}
+
+BathRoom::BathRoom() : progress(scene_progression::Shower) {}
+
+void BathRoom::awake() {
+    progress.bind(object());
+    soundRandom_ = engine().makeRandom("Shower/sound");
+}
+
+void BathRoom::start() {
+    LangSystem();
+    initFourParams();
+    ad = findAdvert(engine());
+    if (ad) ad->loadOb();
+    dressForShower();
+}
+
+void BathRoom::LangSystem() {
+    auto& e = engine();
+    const std::string code = e.store().getString("Lang");
+    lng = LangBath{};
+    if (eng::Resources::isSafePath(code))
+        if (auto text = e.resources().readText(langResourcePath<LangBath>(code))) lng = parseLangRecord<LangBath>(*text);
+    view::setText(wordFinalPhrase, lng.wordFinalPhrase);
+    progress.wordTxtNewLevel = lng.wordTxtNewLevel;
+}
+
+std::string BathRoom::lipsNumber() const {
+    return pathPart(engine().store().getString("PathGirl"), 1) == "1" ? "1" : "2";
+}
+
+void BathRoom::dressForShower() {
+    const eng::Store& s = engine().store();
+    const std::string hairDown = s.getString("PathHairDown"), hairUp = s.getString("PathHairUp");
+    if (!hairDown.empty()) showSprite(hair, hairDown);
+    if (!hairUp.empty()) showSprite(hair, hairUp);
+    showSprite(girl, s.getString("PathGirl"));
+    const std::string eyePath = s.getString("PathEye");
+    showSprite(eye, eyePath);
+    showSprite(closeEye, eyePath + "/" + pathPart(eyePath, 2));
+    const bool dirty = s.getString("shower") == "dirty";
+    showSprite(lips, std::string(dirty ? "lips/Sad/" : "lips/Happy/") + lipsNumber());
+}
+
+void BathRoom::closeEyeOpen(bool open) {
+    if (girlAnim)
+        if (auto* idle = girlAnim->get<GirlIdle>()) idle->setEnabled(open);
+    view::show(eye, open);
+    view::show(closeEye, !open);
+}
+
+void BathRoom::smile() {
+    auto& s = engine().store();
+    showSprite(lips, "lips/Happy/" + lipsNumber());
+    const std::string n = pathPart(s.getString("PathEye"), 2);
+    showSprite(eye, "eye/Happy/" + n);
+    showSprite(closeEye, "eye/Happy/" + n + "/" + n);
+    s.setString("PathEye", "eye/Happy/" + n);
+}
+
+void BathRoom::ExpAdd() {
+    if (!progress.progressionFinished()) progress.startExp();
+}
+
+void BathRoom::loadMain() {
+    if (ad && ad->getLoadedInterstitial()) ad->ObView();  // its closing loads the hub
+    else engine().scenes().load("Main");
+}
+
+void BathRoom::playBtnSound() {
+    view::setPitch(pressBtnAudio, std::uniform_real_distribution<float>(0.95f, 1.18f)(soundRandom_));
+    view::playSource(pressBtnAudio);
+}
+
+}  // namespace pirouelle

@@ -1,0 +1,65 @@
+#pragma once
+// The shower scene's controller: the HUD, the girl's face and hair undressed for the wash, the reward
+// for washing a dirty girl (coins, then experience with the level-up sequence), and the exit, which
+// shows an interstitial first when one is loaded.
+#include <array>
+#include <random>
+#include <string>
+
+#include "core/ads/advert.h"
+#include "core/lang/play_lang.h"
+#include "core/progress/level_up_host.h"
+#include "core/progress/progression.h"
+#include "platform/core/object.h"
+
+namespace pirouelle {
+
+class BathRoom : public eng::Component, public LevelUpHost {
+public:
+    BathRoom();
+
+    void awake() override;
+    void start() override;
+
+    // Level, experience, coins and crystals with the HUD, the award and the level-up sequence.
+    Progression progress;
+    LangBath lng;
+    Advert* ad = nullptr;
+
+    // The girl, undressed: body, eyes, closed eyes, lips, hair.
+    eng::GameObject *girl = nullptr, *eye = nullptr, *closeEye = nullptr, *lips = nullptr, *hair = nullptr;
+    // Her idle animation (breath and blinks), which runs while her eyes are open.
+    eng::GameObject* girlAnim = nullptr;
+    eng::GameObject *wordFinalPhrase = nullptr, *pressBtnAudio = nullptr;
+
+    // A wash of a dirty girl pays these at levels 1..5.
+    const std::array<int, 5>& expGet() const { return progress.data().listExpCount; }
+    const std::array<int, 5>& coinGet() const { return *progress.data().coinsFirst; }
+
+    void LangSystem();
+    void initFourParams() { progress.initFourParams(); }
+    // The face and hair from the stored outfit keys; sad lips while she is dirty.
+    void dressForShower();
+
+    void loadMain();
+    void closeEyeOpen(bool open);
+    void smile();
+    void ExpAdd();
+    void closeindowEndGame() { progress.closeindowEndGame(); }
+    void playBtnSound();
+
+    void PlayLightLevel() override { progress.PlayLightLevel(); }
+    void ChangeLevelStart() override { progress.ChangeLevelStart(); }
+    void offPanelChengeLevel() override { progress.offPanelChengeLevel(); }
+
+private:
+    std::string lipsNumber() const;  // "1" for the first body, "2" otherwise
+    std::mt19937 soundRandom_;
+};
+
+// The "/"-separated part n of a resource path ("eye/Happy/3", 2 -> "3"); empty when it has none.
+std::string pathPart(const std::string& path, int n);
+
+void registerShowerScene(eng::Engine& engine);
+
+}  // namespace pirouelle
