@@ -33,6 +33,9 @@ eng::Routine FotoModel::finish() {
     openPanelWinner();
 }
 
-void FotoModel::onAfterRunPanels() { view::setInteractable(pauseBtn, true); }
+void FotoModel::onAfterRunPanels() {
+    view::setInteractable(pauseBtn, true);
+    view::show(closeFinishBtn);
+}
 
 }  // namespace pirouelle

@@ -2,6 +2,8 @@
 // the lose step and the reset of a declined offer.
 #include "games/fotoset/foto_model.h"
 
+#include <utility>
+
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
 #include "games/fotoset/girl_pose.h"
@@ -189,7 +191,12 @@ void FotoModel::onContinue() {
     if (count > fotoset::kBombsAfter) runBombThrower();
 }
 
+// Without a continue offer the restart plate comes at once and the counter still shows the lost run;
+// the restart button resets it.
+void FotoModel::onLosePanel() { keepRunOnPlate_ = !(ad && ad->getActiveGame()); }
+
 void FotoModel::onReset() {
+    if (std::exchange(keepRunOnPlate_, false)) return;
     stopThrowers();
     clearObjects();
     count = 0;
@@ -199,6 +206,7 @@ void FotoModel::onReset() {
     // A new run after a won one starts fresh: the judges and the lights of the last one go.
     flagGameEnd = false;
     view::setInteractable(pauseBtn, true);
+    view::hide(closeFinishBtn);
     view::hide(crown);
     for (eng::GameObject* s : stars) view::hide(s);
     for (eng::GameObject* l : lightsFinish) view::hide(l);
@@ -217,6 +225,8 @@ void FotoModel::pause() {
     if (state() != State::Running || engine().routines().running(numCont)) return;
     RunFrame::pause();
 }
+
+void FotoModel::closeWindowFinish() { view::hide(panelMain); }
 
 void FotoModel::onPause() {
     view::setText(countInPause, std::to_string(count) + "/" + std::to_string(photosNeeded()));

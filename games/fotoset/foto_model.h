@@ -46,6 +46,9 @@ public:
 
     // Buttons. The pause button calls this one: after a won run it only shows the start content.
     void pause();
+    // After a won run the start panel can be put away to look at the stage; pause brings it back.
+    void closeWindowFinish();
+    eng::GameObject* closeFinishBtn = nullptr;
 
     // Called by the thrown objects.
     void lightApp(float x, float y, float z);
@@ -72,6 +75,7 @@ protected:
     void onContinue() override;
     void onReset() override;
     void onAfterRunPanels() override;
+    void onLosePanel() override;
 
 private:
     void throwOne(const eng::Template& t, const std::string& name);
@@ -84,6 +88,8 @@ private:
     void showLives();
     void popUp(const eng::Template& t, const std::string& name, eng::Vec3 at, eng::Vec2 scale = {1, 1});
     const std::string& praisePicture(int d) const;
+
+    bool keepRunOnPlate_ = false;  // a loss without a continue offer shows the run as it ended
 };
 
 void registerFotosetScene(eng::Engine& engine);

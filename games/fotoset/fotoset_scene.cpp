@@ -143,16 +143,40 @@ void buildGameInterface(eng::Engine& e, FotoModel& g) {
     }
 }
 
+eng::GameObject* childNamed(eng::GameObject& parent, const std::string& name) {
+    for (const auto& child : parent.children())
+        if (child->name() == name) return child.get();
+    return nullptr;
+}
+
 // The pause panel shows the photos taken so far.
 void buildPauseCount(FotoModel& g) {
     if (!g.panelPause) return;
-    eng::GameObject* window = nullptr;
-    for (const auto& child : g.panelPause->children())
-        if (child->name() == "pauseWindow") window = child.get();
+    eng::GameObject* window = childNamed(*g.panelPause, "pauseWindow");
     if (!window) return;
     auto& plate = ui::image(*window, "countPausePlate", "ui/hud/plate_value", UiRect::centered(430, 155, 280, 88));
     ui::image(plate, "countPauseIcon", "ui/icon/camera", UiRect::centered(16, 44, 88, 88));
     g.countInPause = &ui::text(plate, "countInPause", "", 48, UiRect::stretch(56, 4, 16, 4));
+}
+
+// After a won run: a close button on the start window puts the panel away (the pause button brings it
+// back), so the girl can be seen with her crown and the judges' marks.
+void buildCloseFinish(FotoModel& g) {
+    eng::GameObject* window = g.panelStart ? childNamed(*g.panelStart, "startWindow") : nullptr;
+    if (!window) return;
+    auto& close = ui::button(*window, "closeWindowFinish", "ui/button/icon/close",
+                             UiRect::centered(872, 96, 120, 120), "closeWindowFinish", [&g] {
+                                 g.playBtnSound();
+                                 g.closeWindowFinish();
+                             });
+    close.setActive(false);
+    g.closeFinishBtn = &close;
+}
+
+// Over the restart plate's buttons, where the continue offer stood: a camera out of shots.
+void buildRestartPicture(FotoModel& g) {
+    if (g.panelZanovo)
+        ui::image(*g.panelZanovo, "loseCamera", "games/fotoset/life_empty", UiRect::centered(400, -60, 250, 200));
 }
 
 // This scene's names of the start overlay and its two contents; its pause button checks a won run first.
@@ -179,6 +203,8 @@ void buildFotosetScene(eng::Engine& e) {
     buildGameInterface(e, g);
     buildFrameInterface(e, g);
     buildPauseCount(g);
+    buildCloseFinish(g);
+    buildRestartPicture(g);
     adaptFrame(g);
 }
 

@@ -40,6 +40,7 @@ void Para::onTexts() {
     view::setText(countStepTxt, movesText());
     view::setText(wordRecordTxt, wordRecord + ": 0");
     view::setText(txtContinue, wordEndTime + "\n" + lng.wordContRew);
+    view::setText(endTimeTxt, wordEndTime);
 }
 
 void Para::onSceneStart() {

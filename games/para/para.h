@@ -40,6 +40,7 @@ public:
     // crystal rewards by level are its crystallRewLevel).
     eng::GameObject *txtTimeGame = nullptr, *countStepTxt = nullptr, *recordTxt = nullptr,
                     *wordRecordTxt = nullptr, *txtInfoPause = nullptr, *plane = nullptr, *firework = nullptr;
+    eng::GameObject* endTimeTxt = nullptr;  // the restart plate's title
     std::string crash = "cardFlip", truePara = "pairFound";
     LangPara lngPara;
     std::string wordMoves, wordRecord, wordTime, wordEndTime;

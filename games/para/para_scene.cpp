@@ -87,8 +87,16 @@ void buildCounters(eng::GameObject& canvas, Para& g) {
 void buildPauseInfo(Para& g) {
     if (!g.panelPause) return;
     auto& plate = ui::image(*g.panelPause, "pauseInfoPlate", "games/para/plate_tall",
-                            UiRect::centered(540, 1420, 440, 220));
+                            UiRect::centered(540, 1420, 600, 220));
     g.txtInfoPause = &counter(plate, "txtInfoPause", 50);
+}
+
+// Over the restart plate's buttons, where the continue question stood: why the run ended.
+void buildRestartTitle(Para& g) {
+    if (!g.panelZanovo) return;
+    g.endTimeTxt = &ui::text(*g.panelZanovo, "endTimeTxt", "", 66, UiRect::centered(400, -120, 780, 100));
+    g.endTimeTxt->get<eng::Text>()->bestFit = true;
+    ui::image(*g.panelZanovo, "endTimeClock", "games/para/clock", UiRect::centered(400, -8, 100, 100));
 }
 
 void buildWorld(eng::Engine& e, Para& g) {
@@ -118,6 +126,7 @@ void buildParaScene(eng::Engine& e) {
     buildEffects(e, g);
     buildFrameInterface(e, g);
     buildPauseInfo(g);
+    buildRestartTitle(g);
 }
 
 }  // namespace

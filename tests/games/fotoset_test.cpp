@@ -200,6 +200,7 @@ TEST(FotosetScene, StartsWithTheLevelsCounterThreeLivesAndTheGirlInHerOutfit) {
     EXPECT_EQ(game.object("up")["sprite"], "blusa/5");
     EXPECT_EQ(game.object("shoes")["sprite"], "shoes/3");
     EXPECT_TRUE(game.object("pet").is_null());
+    EXPECT_FALSE(game.shown("closeWindowFinish")) << "before a win the start panel stays";
     game.snap("start");
 }
 
@@ -360,23 +361,120 @@ TEST(FotosetScene, ALostRunRestartsFromNoughtWithOrWithoutAnOfferFirst) {
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         loseByMisses(game);
         ASSERT_FALSE(testing::Test::HasFatalFailure());
-        if (std::string(ads) == "fill") {
+        const bool offer = std::string(ads) == "fill";
+        if (offer) {
             ASSERT_TRUE(game.shown("WindowContinue"));
             game.t.seconds(4.5);
             game.run({{"cmd", "press"}, {"op", "closeContinuePanel"}});
         }
         EXPECT_TRUE(game.shown("PlahaZanovo")) << ads;
         EXPECT_FALSE(game.shown("WindowContinue")) << ads;
-        EXPECT_EQ(game.text("countTxt"), "0/15") << ads;
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(game.shown("fotoLive" + std::to_string(i))) << ads;
+        // A declined offer resets the run; without an offer the plate still shows the run as it ended.
+        EXPECT_EQ(game.text("countTxt"), offer ? "0/15" : "2/15") << ads;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(game.shown("fotoLive" + std::to_string(i)), offer) << ads;
         game.snap(std::string("restart_") + ads);
 
         game.run({{"cmd", "press"}, {"op", "zanovo"}});
         EXPECT_FALSE(game.shown("PlahaLose"));
         EXPECT_EQ(game.g().count, 0);
         EXPECT_EQ(game.g().countFoto, 3);
+        EXPECT_EQ(game.text("countTxt"), "0/15") << ads;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(game.shown("fotoLive" + std::to_string(i))) << ads;
         game.takePhotos(1);
         EXPECT_EQ(game.text("countTxt"), "1/15") << ads;
+    }
+}
+
+TEST(FotosetScene, AContinueAfterTheThirdMissGivesTwoLivesAndKeepsThePhotos) {
+    FotoGame game("continue-misses");
+    game.enter();
+    game.begin();
+    game.takePhotos(8);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    loseByMisses(game);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const int photos = game.g().count;
+    ASSERT_TRUE(game.shown("WindowContinue"));
+    game.run({{"cmd", "press"}, {"op", "showReward"}});
+    ASSERT_TRUE(game.waitFor([&] { return !game.t.engine.ads().showing(); }, 8));
+    game.t.frames(2);
+    EXPECT_FALSE(game.shown("PlahaLose"));
+    EXPECT_EQ(game.g().countFoto, 2);
+    EXPECT_TRUE(game.shown("fotoLive0"));
+    EXPECT_TRUE(game.shown("fotoLive1"));
+    EXPECT_FALSE(game.shown("fotoLive2"));
+    EXPECT_EQ(game.g().count, photos);
+    EXPECT_EQ(game.text("countTxt"), std::to_string(photos) + "/15");
+    EXPECT_EQ(game.inAir("Bomb"), 1u) << "past the 7th photo the bombs come back at once";
+    game.takePhotos(1);
+    EXPECT_EQ(game.g().count, photos + 1);
+}
+
+// However the offer ends without a continue, the run is reset and the restart plate shown.
+TEST(FotosetScene, AnOfferEndedWithoutAContinueResetsTheRun) {
+    enum class End { NoThanks, CountdownRunsOut, AdvertClosedEarly };
+    for (End end : {End::NoThanks, End::CountdownRunsOut, End::AdvertClosedEarly}) {
+        const std::string what = "end " + std::to_string(int(end));
+        FotoGame game("offer-" + std::to_string(int(end)));
+        game.enter();
+        game.begin();
+        game.takePhotos(3);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        loseByMisses(game);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        ASSERT_TRUE(game.shown("WindowContinue")) << what;
+        EXPECT_EQ(game.text("countTxt"), "3/15") << "the offer shows the run as it is";
+        const int requests = game.t.engine.ads().requestCount();
+        switch (end) {
+            case End::NoThanks:
+                game.t.seconds(4.5);
+                game.run({{"cmd", "press"}, {"op", "closeContinuePanel"}});
+                break;
+            case End::CountdownRunsOut:
+                // 600 ticks of at least a frame each.
+                game.t.seconds(9.7);
+                EXPECT_FALSE(game.shown("PlahaZanovo")) << what;
+                game.t.seconds(0.5);
+                break;
+            case End::AdvertClosedEarly:
+                game.run({{"cmd", "press"}, {"op", "showReward"}});
+                game.t.seconds(1);
+                ASSERT_TRUE(game.t.engine.ads().showing());
+                game.t.engine.ads().closeCurrent();
+                game.t.frames(3);
+                EXPECT_GT(game.t.engine.ads().requestCount(), requests) << "a new rewarded advert is asked for";
+                break;
+        }
+        EXPECT_TRUE(game.shown("PlahaLose")) << what;
+        EXPECT_TRUE(game.shown("PlahaZanovo")) << what;
+        EXPECT_FALSE(game.shown("WindowContinue")) << what;
+        EXPECT_FALSE(game.shown("netSpasibo")) << what;
+        EXPECT_EQ(game.text("countTxt"), "0/15") << what;
+        EXPECT_EQ(game.g().count, 0) << what;
+        EXPECT_EQ(game.g().countFoto, 3) << what;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(game.shown("fotoLive" + std::to_string(i))) << what;
+    }
+}
+
+TEST(FotosetScene, WinnerDrawPaysCrystalsOnlyForSeven) {
+    FotoGame game("draw");
+    game.enter(5);
+    struct Case {
+        int d;
+        const char* amount;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{7, "6", "ui/currency/crystal"}, Case{6, "70", "ui/currency/coin"},
+                          Case{1, "70", "ui/currency/coin"}}) {
+        bool drawn = false;
+        for (unsigned seed = 1; seed < 500 && !drawn; ++seed) {
+            game.g().r.seed(seed);
+            game.g().openPanelWinner();
+            drawn = game.g().tWinner == c.d - 1;
+        }
+        ASSERT_TRUE(drawn) << c.d;
+        EXPECT_EQ(game.text("countTxtWin"), c.amount) << "d = " << c.d;
+        EXPECT_EQ(game.object("imageValueWin")["sprite"], c.sprite) << "d = " << c.d;
     }
 }
 
@@ -426,7 +524,19 @@ TEST(FotosetScene, AWonRunLightsTheStudioPaysAndRestsForEightMinutes) {
     EXPECT_TRUE(game.object("pauseBtn")["interactable"].get<bool>());
     game.snap("locked");
 
-    game.t.seconds(481);
+    // The start panel can be put away to look at the stage; the pause button shows only the start content.
+    game.run({{"cmd", "press"}, {"op", "closeWindowFinish"}});
+    EXPECT_FALSE(game.shown("panelStart"));
+    EXPECT_TRUE(game.shown("crown"));
+    game.t.seconds(3);
+    EXPECT_TRUE(game.g().obj.empty()) << "nothing is thrown after the win";
+    game.run({{"cmd", "press"}, {"op", "pause"}});
+    EXPECT_TRUE(game.shown("panelStart"));
+    EXPECT_TRUE(game.shown("startGO"));
+    EXPECT_FALSE(game.shown("pauseGO"));
+    EXPECT_TRUE(game.shown("timePanel"));
+
+    game.t.seconds(478);
     game.t.frames(2);
     EXPECT_EQ(game.store().getString("FotoModel"), "open");
     EXPECT_TRUE(game.shown("beginBtn"));
@@ -437,6 +547,7 @@ TEST(FotosetScene, AWonRunLightsTheStudioPaysAndRestsForEightMinutes) {
     EXPECT_EQ(game.text("countTxt"), "0/15");
     EXPECT_FALSE(game.shown("crown"));
     EXPECT_FALSE(game.g().flagGameEnd);
+    EXPECT_FALSE(game.shown("closeWindowFinish"));
     game.takePhotos(1);
     EXPECT_EQ(game.g().count, 1);
 }

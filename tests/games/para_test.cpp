@@ -210,6 +210,55 @@ TEST(ParaScene, AWinPaysAndKeepsTheFewestMovesAsTheRecord) {
     }
 }
 
+TEST(ParaScene, ANewRunAfterTheLockStartsFreshAndCanBeWonAgain) {
+    ParaGame game("again");
+    game.enter();
+    game.begin();
+    game.findPairs(Para::kPairs);
+    game.t.seconds(Para::kWinSeconds);
+    game.run({{"cmd", "press"}, {"op", "getRewardWinner"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.shown("timePanel"); }, 5));
+    game.t.seconds(300.6);
+    EXPECT_EQ(game.store().getString("Para"), "open");
+    ASSERT_TRUE(game.shown("beginBtn"));
+
+    game.begin();
+    EXPECT_EQ(game.text("countStepTxt"), "Moves:\n0");
+    EXPECT_EQ(game.text("txtTimeGame"), "02:00");
+    EXPECT_EQ(game.g().countSum, 0);
+    game.missOnce();
+    game.findPairs(Para::kPairs);
+    game.t.seconds(Para::kWinSeconds);
+    EXPECT_TRUE(game.shown("panelWinnerCount")) << "the second run is won by its own ten pairs";
+    EXPECT_EQ(game.store().getString("Para"), "close");
+    EXPECT_EQ(game.store().getInt("ParaRecord"), 20) << "22 moves do not beat 20";
+}
+
+// An attempt turned as the clock runs out is judged first: the last pair still wins, a miss loses.
+TEST(ParaScene, TheLastAttemptBeforeTheClockEndsIsJudgedFirst) {
+    for (bool pair : {true, false}) {
+        ParaGame game(pair ? "last-pair" : "last-miss", "none");
+        game.enter();
+        game.begin();
+        game.findPairs(Para::kPairs - 1 - (pair ? 0 : 1));
+        ASSERT_TRUE(game.waitFor([&] { return game.text("txtTimeGame") == "00:01"; }, 120));
+        game.t.seconds(0.8);
+        auto p = game.pairs();  // findPairs takes them from the front
+        const int a = p[9].first, b = pair ? p[9].second : p[8].first;
+        game.turn(a);
+        game.turn(b);
+        game.t.seconds(0.3);
+        EXPECT_EQ(game.text("txtTimeGame"), "00:00");
+        EXPECT_FALSE(game.shown("panelLose")) << "the verdict comes first";
+        game.t.seconds(Para::kJudgeSeconds + Para::kWinSeconds);
+        EXPECT_EQ(game.shown("panelWinnerCount"), pair) << pair;
+        EXPECT_EQ(game.shown("panelLose"), !pair) << pair;
+        EXPECT_EQ(game.store().getString("Para"), pair ? "close" : "open");
+        if (!pair)
+            for (int k : {a, b}) EXPECT_TRUE(game.shown("redCard" + std::to_string(k))) << "the miss turns back";
+    }
+}
+
 TEST(ParaScene, WinnerDrawPaysCrystalsOnlyForNineAndTen) {
     ParaGame game("draw");
     game.enter(4);
