@@ -45,6 +45,7 @@ void handleEvent(eng::Engine& engine, const SDL_Event& e) {
         case SDL_QUIT: engine.requestQuit(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(renderer.windowToScreen(e.button.x, e.button.y));
+            else if (e.button.button == SDL_BUTTON_RIGHT) input.secondaryDown();
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(renderer.windowToScreen(e.button.x, e.button.y));

@@ -29,8 +29,9 @@ eng::GameObject& frameButton(eng::GameObject& parent, const std::string& name, c
 }
 
 // A label over a wide (420 x 150) or small (280 x 110) button's label area.
-void label(eng::GameObject& button, const std::string& name, float w, float h, float size) {
-    ui::text(button, name, "", size, UiRect::centered(w / 2, h / 2 - 4, w - 60, h - 46), ui::kWhite);
+void label(eng::GameObject& button, const std::string& name, float w, float h, float size,
+           eng::Color colour = ui::kWhite) {
+    ui::text(button, name, "", size, UiRect::centered(w / 2, h / 2 - 4, w - 60, h - 46), colour);
 }
 
 void glyph(eng::GameObject& roundButton, const std::string& name, const std::string& icon) {
@@ -108,10 +109,10 @@ void buildContinueOffer(eng::GameObject& win, RunFrame& f) {
     ui::image(watch, "rewardPlay", "ui/icon/play", UiRect::centered(270, 71, 90, 90));
 
     const bool resets = f.frameData().resetOnDecline;
-    auto& no = frameButton(win, "netSpasibo", "ui/button/small_grey", UiRect::centered(480, 825, 280, 110),
+    auto& no = frameButton(win, "netSpasibo", "ui/button/small_grey", UiRect::centered(480, 825, 340, 110),
                            resets ? "closeContinuePanel" : "btnNet", f,
                            resets ? &RunFrame::closeContinuePanel : &RunFrame::btnNet);
-    label(no, "wordNoThanks", 280, 110, 44);
+    label(no, "wordNoThanks", 340, 110, 44, ui::kInk);  // white would fade into the grey
     no.setActive(false);
     f.netSpasibo = &no;
 }

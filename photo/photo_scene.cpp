@@ -2,7 +2,9 @@
 // buttons, the flash over everything and the shutter.
 #include "core/layout/ui_build.h"
 #include "hub/script_on_go.h"
+#include "photo/make_screenshot_by_mouse_click.h"
 #include "photo/screenshot_script.h"
+#include "platform/anim/anim_targets.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -25,6 +27,7 @@ ScreenshotScript& buildController(eng::Engine& e) {
     cam.setTag("MainCamera");
     cam.add<eng::Camera>();
     auto& s = cam.add<ScreenshotScript>();
+    cam.add<MakeScreenshotByMouseClick>();
     auto& ads = e.scenes().create("Ads");
     ads.setTag("Ads");
     ads.add<Advert>();
@@ -33,6 +36,14 @@ ScreenshotScript& buildController(eng::Engine& e) {
     s.audio1 = &shutter;
     return s;
 }
+
+// Lets the flash's animation fade its picture.
+class FlashAlpha : public eng::Component, public eng::AlphaTarget {
+public:
+    void setAnimatedAlpha(float alpha) override {
+        if (auto* image = object().get<eng::Image>()) image->color.a = alpha;
+    }
+};
 
 // A white flash that blinks up a moment after the press (so the picture itself stays clear) and fades.
 void buildFlash(eng::Engine& e, ScreenshotScript& s) {
@@ -45,6 +56,7 @@ void buildFlash(eng::Engine& e, ScreenshotScript& s) {
         .key(eng::AnimProperty::Alpha, 0.1f, 0.9f, eng::Ease::Smooth)
         .key(eng::AnimProperty::Alpha, 0.55f, 0);
     clip.event(0.55f, "offGO");
+    flash.add<FlashAlpha>();
     flash.add<eng::Animator>().addState("Flash", std::move(clip));
     flash.add<ScriptOnGO>();
     flash.setActive(false);
@@ -55,7 +67,7 @@ void buildButtons(eng::Engine& e, ScreenshotScript& s) {
     auto& c = ui::canvas(e, "Canvas", 0);
     s.exittt = &ui::button(c, "exittt", "ui/button/icon/exit", UiRect::centered(960, 130, 170, 170), "exit",
                            [&s] { s.exit(); });
-    s.foto = &ui::button(c, "foto", "ui/button/icon/camera", UiRect::centered(540, 1790, 220, 220), "CaptScreen",
+    s.foto = &ui::button(c, "foto", "ui/button/icon/camera", UiRect::centered(540, 1812, 200, 200), "CaptScreen",
                          [&s] { s.CaptScreen(); });
 }
 

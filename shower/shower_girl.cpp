@@ -126,6 +126,9 @@ eng::Routine ShowerGirl::disappearBbl() {
         co_await eng::nextPhysicsStep();
     }
     while (!bbls.empty()) removeBubble(bbls.size() - 1);
+    // A rinse resumed with too little foam left reveals no drop of its own; without the ones still
+    // missing, the towel could never wipe all 25.
+    for (int index : pool) view::show(kap[size_t(index)]);
     count1 = 0;
     if (br) br->closeEyeOpen(true);
     view::hide(green);

@@ -71,6 +71,7 @@ void Duhi::startGame() {
     create = true;
     setButtons(true);
     currentIngr = 0;
+    view::show(fruitPlate);
     view::show(countFruitTxt);
     view::setText(countFruitTxt, "0/" + std::to_string(needed()));
     showPerfumeCount(currentPerfume);

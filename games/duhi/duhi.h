@@ -43,6 +43,7 @@ public:
     // Scene pieces.
     eng::GameObject *cloud = nullptr, *pictureInCloud = nullptr, *whiteRama = nullptr, *fillFruitLine = nullptr;
     eng::GameObject *countFruitTxt = nullptr, *countDuhiTxt = nullptr, *countDuhiPauseTxt = nullptr;
+    eng::GameObject* fruitPlate = nullptr;  // behind countFruitTxt, hidden with it
     std::array<eng::GameObject*, 3> heart{}, explHeart{};
     std::array<eng::GameObject*, duhi::kBottlePlaces> perfumes{};
     eng::GameObject *panelRed = nullptr, *blackPanel123 = nullptr, *txt123 = nullptr, *pressBtn = nullptr;

@@ -72,6 +72,7 @@ eng::Routine Duhi::finishPerfume(uint64_t run) {
         co_return;
     }
     view::hide(countFruitTxt);
+    view::hide(fruitPlate);
     view::playEffect(firework2);
     playEffects(winner);
     revealBottle(duhi::bottlePlace(currentPerfume, true));

@@ -184,10 +184,13 @@ void buildStage(eng::Engine& e, Duhi& g) {
                                  });
 }
 
+// The burst stays shown until the hearts come back, so it shrinks away rather than fading.
 void addBurstAnimation(eng::GameObject& o) {
     eng::AnimationClip clip("burst", 0.6f);
     for (auto axis : {eng::AnimProperty::ScaleX, eng::AnimProperty::ScaleY})
-        clip.key(axis, 0, 0.5f, eng::Ease::Smooth).key(axis, 0.6f, 1.6f);
+        clip.key(axis, 0, 0.5f, eng::Ease::Smooth)
+            .key(axis, 0.3f, 1.3f, eng::Ease::Smooth)
+            .key(axis, 0.6f, 0);
     clip.key(eng::AnimProperty::Alpha, 0, 1).key(eng::AnimProperty::Alpha, 0.2f, 1).key(eng::AnimProperty::Alpha, 0.6f, 0);
     o.add<eng::Animator>().addState("burst", std::move(clip));
 }
@@ -228,6 +231,7 @@ void buildGameInterface(eng::Engine& e, Duhi& g) {
     g.fillFruitLine = &liquid;
     ui::image(flask, "flaskGlass", "games/duhi/flask", UiRect::stretch());
     auto& count = ui::image(c, "fruitPlate", "ui/hud/plate_value", UiRect::centered(kFlaskAt.x, 1858, 210, 66));
+    g.fruitPlate = &count;
     g.countFruitTxt = &ui::text(count, "countFruitTxt", "", 40, UiRect::centered(105, 33, 150, 54));
 
     auto& press = ui::button(c, "pressBtn", "games/duhi/press_button", UiRect::centered(kPressAt.x, kPressAt.y, 280, 280),

@@ -25,7 +25,7 @@ void scaleKeys(eng::AnimationClip& clip, std::initializer_list<std::pair<float, 
         for (auto [t, v] : keys) clip.key(axis, t, v, Ease::Smooth, path);
 }
 
-// Grows in, rises a little, fades and removes itself; the picture is the child "art", so the rise
+// Grows in, rises a little, shrinks away and removes itself; the picture is the child "art", so the rise
 // never fights the place the pop-up is created at.
 void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 at, eng::Vec2 size, float rise, float length) {
     root.setLocalPosition(eng::Vec3{at.x, at.y, -8});
@@ -33,7 +33,7 @@ void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 at, eng:
     sprite(art, picture, size, kPopUpOrder);
     root.add<ScriptOnGO>();
     eng::AnimationClip clip("pop", length);
-    scaleKeys(clip, {{0, 0.4f}, {0.18f, 1.12f}, {0.3f, 1.0f}}, "art");
+    scaleKeys(clip, {{0, 0.4f}, {0.18f, 1.12f}, {0.3f, 1.0f}, {length * 0.75f, 1.0f}, {length, 0}}, "art");
     clip.key(AnimProperty::Alpha, 0, 1, Ease::Linear, "art")
         .key(AnimProperty::Alpha, length * 0.6f, 1, Ease::Linear, "art")
         .key(AnimProperty::Alpha, length, 0, Ease::Linear, "art")
@@ -83,7 +83,7 @@ eng::Template badFruitTemplate() {
             .key(AnimProperty::Alpha, length * 0.7f, 1)
             .key(AnimProperty::Alpha, length, 0)
             .event(length, "delGO");
-        scaleKeys(clip, {{0, 0.6f}, {0.3f, 1.1f}, {length, 0.9f}}, "");
+        scaleKeys(clip, {{0, 0.6f}, {0.3f, 1.1f}, {length * 0.75f, 0.9f}, {length, 0}}, "");
         root.add<eng::Animator>().addState("spit", std::move(clip));
     };
 }
@@ -94,7 +94,7 @@ eng::Template coolTemplate() {
         sprite(root, "", {2.5f, 1.45f}, kPopUpOrder + 1);
         root.add<ScriptOnGO>();
         eng::AnimationClip clip("cool", length);
-        scaleKeys(clip, {{0, 0.2f}, {0.22f, 1.18f}, {0.36f, 0.96f}, {0.5f, 1.0f}, {1.3f, 1.05f}, {length, 1.3f}}, "");
+        scaleKeys(clip, {{0, 0.2f}, {0.22f, 1.18f}, {0.36f, 0.96f}, {0.5f, 1.0f}, {1.3f, 1.05f}, {length, 0}}, "");
         clip.key(AnimProperty::Rotation, 0, -12, Ease::Smooth)
             .key(AnimProperty::Rotation, 0.3f, 4, Ease::Smooth)
             .key(AnimProperty::Rotation, 0.5f, 0)

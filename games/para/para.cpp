@@ -16,8 +16,6 @@ namespace pirouelle {
 
 namespace {
 constexpr const char* kRecordKey = "ParaRecord";
-// After an interstitial the offer asks in this one wording, whatever the language.
-constexpr const char* kContinueAfterAdvert = "Продолжить?";
 }  // namespace
 
 Para::Para() : RunFrame(game_frame::Para) {
@@ -219,7 +217,8 @@ void Para::onReset() { resetCounts(); }
 void Para::onInterstitialClosed() {
     const bool lost = state() == State::Lost;
     RunFrame::onInterstitialClosed();
-    if (lost) view::setText(txtContinue, wordEndTime + "\n" + kContinueAfterAdvert);
+    // The question stays in the player's language after an advert too.
+    if (lost) view::setText(txtContinue, wordEndTime + "\n" + lng.wordContRew);
 }
 
 }  // namespace pirouelle

@@ -15,7 +15,7 @@ constexpr float kDragThreshold = 24.0f;  // design pixels before a press becomes
 Input::Input(Engine& engine) : engine_(engine) {}
 
 void Input::beginFrame() {
-    pressed_ = released_ = false;
+    pressed_ = released_ = secondaryPressed_ = false;
     for (int i = 0; i < 3; ++i) keyDown_[i] = keyUp_[i] = false;
 }
 

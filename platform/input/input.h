@@ -25,12 +25,15 @@ public:
     void pointerMove(Vec2 screen);
     void pointerUp(Vec2 screen);
     void key(Key k, bool down);
+    // The secondary (right) mouse button going down; touch has none.
+    void secondaryDown() { secondaryPressed_ = true; }
 
     bool pointerHeld() const { return held_; }
     bool pointerPressed() const { return pressed_; }
     bool pointerReleased() const { return released_; }
     Vec2 pointerScreen() const { return pos_; }
     Vec2 pointerWorld() const;
+    bool secondaryPressed() const { return secondaryPressed_; }
     bool keyHeld(Key k) const { return keys_[int(k)]; }
     bool keyPressed(Key k) const { return keyDown_[int(k)]; }
     bool keyReleased(Key k) const { return keyUp_[int(k)]; }
@@ -47,7 +50,7 @@ private:
 
     Engine& engine_;
     Vec2 pos_{}, downPos_{};
-    bool held_ = false, pressed_ = false, released_ = false;
+    bool held_ = false, pressed_ = false, released_ = false, secondaryPressed_ = false;
     bool keys_[3]{}, keyDown_[3]{}, keyUp_[3]{};
     uint64_t capturedId_ = 0;  // object whose widget took the press
     uint64_t touchedId_ = 0;   // object whose touch area took the press

@@ -319,7 +319,7 @@ TEST(ParaScene, TimeOutLosesAndAContinueGivesFortyFiveSecondsOnTheSameBoard) {
     game.t.frames(2);
     EXPECT_TRUE(game.shown("panelLose"));
     EXPECT_TRUE(game.shown("WindowContinue"));
-    EXPECT_EQ(game.text("txtContinue"), "Time's up!\nПродолжить?");
+    EXPECT_EQ(game.text("txtContinue"), "Time's up!\nContinue?");
     game.snap("lose");
 
     game.run({{"cmd", "press"}, {"op", "showReward"}});

@@ -295,6 +295,36 @@ TEST(ShowerScene, ToolsOutOfTurnStayAndFoamNeedsTheGirl) {
     for (size_t i = 0; i < 25; ++i) EXPECT_TRUE(game.shown("kap" + std::to_string(i))) << i;
 }
 
+// A rinse stopped just before its 25th drop and resumed with under 25 passes of foam left reveals no
+// drop by itself; the towel must still find all 25.
+TEST(ShowerScene, ARinseResumedWithLittleFoamLeftStillLeavesEveryDrop) {
+    ShowerGame game("resumed");
+    game.enter(true);
+    game.rub(9.2);
+    ASSERT_EQ(game.girl().state, "dush");
+    // Exactly 428 passes of foam: drops come at passes 0, 17, ..., 408.
+    auto& foam = game.girl().bbls;
+    while (foam.size() > size_t(shower::kFoamSteps * shower::kBubblesPerStep)) {
+        game.t.engine.scenes().destroy(*foam.back());
+        foam.pop_back();
+    }
+    const eng::Vec2 head = game.world("head");
+    game.pointer("down", head);
+    while (foam.size() > size_t(24 * shower::kBubblesPerStep)) game.t.frames(1);
+    game.pointer("up", head);
+    game.t.frames(2);
+    int drops = 0;
+    for (size_t i = 0; i < 25; ++i) drops += game.shown("kap" + std::to_string(i));
+    ASSERT_EQ(drops, 24) << "stopped between the 24th and the 25th drop";
+
+    game.rinse();
+    ASSERT_EQ(game.girl().state, "polotence");
+    for (size_t i = 0; i < 25; ++i) EXPECT_TRUE(game.shown("kap" + std::to_string(i))) << i;
+    game.dry();
+    EXPECT_EQ(game.girl().state, "start");
+    EXPECT_EQ(game.store().getString("shower"), "clear");
+}
+
 TEST(ShowerScene, TheShowerHeadFollowsTheFingerWithinItsRangeAndSwingsBack) {
     ShowerGame game("head");
     game.enter(false);

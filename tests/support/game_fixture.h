@@ -2,6 +2,7 @@
 // The whole game in one process: the real scenes on a headless engine with a temporary data folder,
 // driven through the same driver commands as the executable.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,9 @@ struct Game {
     eng::Driver driver{t.engine};
 
     static eng::EngineConfig config(const std::string& name, const std::string& language) {
-        auto dir = std::filesystem::temp_directory_path() / ("pirouelle-e2e-" + name);
+        // Tests run as parallel processes and some share a name: each process has its own folder.
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("pirouelle-e2e-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         auto c = headlessConfig(dir);
         c.systemLanguage = language;
