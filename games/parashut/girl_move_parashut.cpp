@@ -7,8 +7,16 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 
 namespace pirouelle {
+
+namespace {
+bool colliderOn(eng::GameObject& o) {
+    auto* c = o.get<eng::BoxCollider2D>();
+    return c && c->enabled();
+}
+}  // namespace
 
 Parashut* GirlMoveParashut::controller() {
     if (!p)
@@ -39,6 +47,9 @@ void GirlMoveParashut::update(float dt) {
 void GirlMoveParashut::onTriggerEnter(const eng::Contact& contact) {
     Parashut* game = controller();
     if (!game) return;
+    // Contacts of one physics step all arrive after it: once her collider or a bar's piece has been
+    // switched off by an earlier one, the later ones no longer count.
+    if (!colliderOn(object())) return;
     eng::GameObject& other = contact.other;
     if (!flagRespawn) {
         if (other.compareTag(parashut::kBoxTag)) {
@@ -47,6 +58,7 @@ void GirlMoveParashut::onTriggerEnter(const eng::Contact& contact) {
             return;
         }
         if (other.compareTag(parashut::kBlockTag)) {
+            if (!colliderOn(other)) return;  // another piece of a bar that has hurt her already
             RandomColorBlock::disableObstacle(other);
             game->colErrorBlock();
             return;

@@ -58,6 +58,7 @@ public:
     eng::GameObject *coinTxtGame = nullptr, *crystallTxtGame = nullptr;
     eng::GameObject* gameCanvas = nullptr;      // where the plus-one pop-ups appear
     eng::Vec2 plusCoinAt{}, plusCrystallAt{};   // their design-screen points
+    eng::Vec2 coinFlyTo{}, crystallFlyTo{};     // world points of the in-run counters a caught pickup flies to
     std::string boomSound = "boom", getCoin = "coinPickup", getCrystall = "crystalPickup";
 
     void startGame() { begin(); }  // the begin button (the frame binds begin under this name)

@@ -65,6 +65,7 @@ void Parashut::placePickup(eng::GameObject& row, float y, parashut::Span span) {
     const int x = draw(r, span.from, span.to);
     p.setLocalPosition(eng::Vec3{float(x) / 100, y, -2});
     p.transform.localScale = {parashut::kPickupScale, parashut::kPickupScale};
+    if (auto* flight = p.get<CoinLift>()) flight->target = crystal ? crystallFlyTo : coinFlyTo;
 }
 
 }  // namespace pirouelle

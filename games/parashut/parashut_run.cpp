@@ -122,6 +122,8 @@ void Parashut::clearBoxes() {
 void Parashut::loseHeart() {
     --countLive;
     if (countLive >= 0 && countLive <= 2) view::hide(hearts[size_t(countLive)]);
+    // A pause and continue while she falls would set the lost run going again; "Go!" gives it back.
+    if (countLive <= 0) view::setInteractable(pauseBtn, false);
 }
 
 void Parashut::colErrorBlock() {
@@ -304,8 +306,8 @@ void Parashut::downParashut() {
         anim->setEnabled(true);
         anim->play("land");
     }
+    storeRunWon();  // first: without pickups the payment runs on at once
     openPanelWinner(coinCount, crystallCount);
-    storeRunWon();
 }
 
 eng::Routine Parashut::stopStarsLater() {

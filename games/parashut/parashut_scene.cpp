@@ -12,6 +12,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -182,9 +183,13 @@ eng::GameObject& bigText(eng::GameObject& canvas, const char* name) {
     return o;
 }
 
-eng::GameObject& counter(eng::GameObject& canvas, const char* name, const char* icon, float x) {
-    auto& plate = ui::image(canvas, std::string(name) + "Plate", "ui/hud/plate_value", UiRect::centered(x, 330, 224, 70));
-    ui::image(plate, std::string(name) + "Icon", icon, UiRect::centered(8, 35, 84, 84));
+constexpr float kCounterY = 330;  // the row of hearts and in-run counters
+constexpr eng::Vec2 kCoinCounter{480, kCounterY}, kCrystalCounter{730, kCounterY};
+constexpr float kIconFromCentre = -104;  // the icon sits at the plate's left end
+
+eng::GameObject& counter(eng::GameObject& canvas, const char* name, const char* icon, eng::Vec2 at) {
+    auto& plate = ui::image(canvas, std::string(name) + "Plate", "ui/hud/plate_value", UiRect::centered(at.x, at.y, 224, 70));
+    ui::image(plate, std::string(name) + "Icon", icon, UiRect::centered(112 + kIconFromCentre, 35, 84, 84));
     return ui::text(plate, name, "0", 44, UiRect::centered(128, 35, 150, 56));
 }
 
@@ -193,14 +198,17 @@ void buildGameInterface(eng::Engine& e, Parashut& g) {
     g.gameCanvas = &c;
     for (int i = 0; i < 3; ++i) {
         const float x = 80 + float(i) * 96;
-        ui::image(c, "heartSlot" + std::to_string(i), "ui/mark/heart_empty", UiRect::centered(x, 330, 84, 77));
+        ui::image(c, "heartSlot" + std::to_string(i), "ui/mark/heart_empty", UiRect::centered(x, kCounterY, 84, 77));
         g.hearts[size_t(i)] =
-            &ui::image(c, "heart" + std::to_string(i), "ui/mark/heart_full", UiRect::centered(x, 330, 84, 77));
+            &ui::image(c, "heart" + std::to_string(i), "ui/mark/heart_full", UiRect::centered(x, kCounterY, 84, 77));
     }
-    g.coinTxtGame = &counter(c, "coinTxtGame", "ui/currency/coin", 480);
-    g.crystallTxtGame = &counter(c, "crystallTxtGame", "ui/currency/crystal", 730);
-    g.plusCoinAt = {560, 420};
-    g.plusCrystallAt = {810, 420};
+    g.coinTxtGame = &counter(c, "coinTxtGame", "ui/currency/coin", kCoinCounter);
+    g.crystallTxtGame = &counter(c, "crystallTxtGame", "ui/currency/crystal", kCrystalCounter);
+    // Below the plates, so a rising "+1" has faded before it reaches the number.
+    g.plusCoinAt = {kCoinCounter.x, kCounterY + 190};
+    g.plusCrystallAt = {kCrystalCounter.x, kCounterY + 190};
+    g.coinFlyTo = eng::screenToWorld(e, {kCoinCounter.x + kIconFromCentre, kCounterY});
+    g.crystallFlyTo = eng::screenToWorld(e, {kCrystalCounter.x + kIconFromCentre, kCounterY});
     g.numStart = &bigText(c, "numStart");
     g.otchet = &bigText(c, "otchet");
 }
