@@ -170,6 +170,8 @@ void Lift::onPause() {
 }
 
 void Lift::onResume() {
+    // The arrow keys still steer while paused: after a crash there the shaft stays where it stopped.
+    if (LiftScriptMotion* m = motion(); m && m->b) return;
     if (groundStillShown()) startRoutine(goGr, goGround());
     setShaftVelocity(-speed);
 }

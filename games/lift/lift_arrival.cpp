@@ -2,6 +2,7 @@
 // win; the frame then shows what was caught on the winner panel and pays it with the experience.
 #include "core/view.h"
 #include "games/lift/lift.h"
+#include "games/lift/lift_script_motion.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -28,6 +29,8 @@ eng::Routine Lift::endGameIE() {
         if (auto* box = lift->get<eng::BoxCollider2D>()) box->setEnabled(false);
     flagEnd = false;
     setButtons(false);
+    // The keys too: the car stays in the landing's frame while the doors open.
+    if (LiftScriptMotion* m = motion()) m->setEnabled(false);
     // Nothing is left to pause: a continue would set the shaft moving again.
     view::setInteractable(pauseBtn, false);
     openDoor(leftDoor);
