@@ -4,7 +4,6 @@
 #include "hub/script_on_go.h"
 #include "photo/make_screenshot_by_mouse_click.h"
 #include "photo/screenshot_script.h"
-#include "platform/anim/anim_targets.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -37,26 +36,16 @@ ScreenshotScript& buildController(eng::Engine& e) {
     return s;
 }
 
-// Lets the flash's animation fade its picture.
-class FlashAlpha : public eng::Component, public eng::AlphaTarget {
-public:
-    void setAnimatedAlpha(float alpha) override {
-        if (auto* image = object().get<eng::Image>()) image->color.a = alpha;
-    }
-};
-
 // A white flash that blinks up a moment after the press (so the picture itself stays clear) and fades.
 void buildFlash(eng::Engine& e, ScreenshotScript& s) {
     auto& c = ui::canvas(e, "FlashCanvas", 20);
     auto& flash = ui::image(c, "vspyshka", "", UiRect::stretch());
-    flash.get<eng::Image>()->color = {1, 1, 1, 0};
     eng::AnimationClip clip("Flash", 0.55f);
     clip.key(eng::AnimProperty::Alpha, 0, 0)
         .key(eng::AnimProperty::Alpha, 0.05f, 0)
         .key(eng::AnimProperty::Alpha, 0.1f, 0.9f, eng::Ease::Smooth)
         .key(eng::AnimProperty::Alpha, 0.55f, 0);
     clip.event(0.55f, "offGO");
-    flash.add<FlashAlpha>();
     flash.add<eng::Animator>().addState("Flash", std::move(clip));
     flash.add<ScriptOnGO>();
     flash.setActive(false);

@@ -106,13 +106,14 @@ void productWindowAnimator(eng::GameObject& w) {
     a.addAnyStateTransition("In", "In");
 }
 
-// The purchase: the garment swells and flies into the wardrobe while the rays turn; the end pays.
+// The purchase: the garment swells and flies into the wardrobe while the rays turn; the end pays. It
+// shrinks away rather than fading: the animation is switched off with the window, so a fade would stay on
+// the picture of the next garment shown.
 void purchaseAnimations(eng::GameObject& picture, eng::GameObject& rays) {
     eng::AnimationClip buy("Buy", 1.3f);
     for (auto axis : {AnimProperty::ScaleX, AnimProperty::ScaleY})
         buy.key(axis, 0, 1.0f, Ease::Smooth).key(axis, 0.35f, 1.2f).key(axis, 0.75f, 1.2f, Ease::Smooth)
             .key(axis, 1.25f, 0.1f);
-    buy.key(AnimProperty::Alpha, 0, 1).key(AnimProperty::Alpha, 0.9f, 1).key(AnimProperty::Alpha, 1.25f, 0);
     buy.event(1.28f, "disPictureProduct");
     auto& a = picture.add<eng::Animator>();
     a.addState("Buy", buy);

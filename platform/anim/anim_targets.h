@@ -4,7 +4,8 @@
 
 namespace eng {
 
-// A visible component whose colour alpha an animation drives (sprites, images, texts).
+// What an animation's alpha keys reach: sprites, images and texts fade through it with what lies under
+// them (render/fade.h); any other component may take the value for its own use.
 class AlphaTarget {
 public:
     virtual ~AlphaTarget() = default;

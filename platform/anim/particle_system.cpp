@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/render/fade.h"
 #include "platform/render/sprite_cache.h"
 
 namespace eng {
@@ -175,6 +176,8 @@ SDL_Texture* ParticleSystem::texture(DrawContext& ctx, float largestPixels, floa
 
 void ParticleSystem::draw(DrawContext& ctx) {
     if (particles_.empty()) return;
+    const float fade = inheritedFade(object());
+    if (fade <= 0) return;
     float largest = 0;
     for (auto& p : particles_) largest = std::max(largest, p.size * std::max(1.0f, sizeAtEnd));
     float aspect = 1;
@@ -186,6 +189,7 @@ void ParticleSystem::draw(DrawContext& ctx) {
         float w = p.size * (1.0f + (sizeAtEnd - 1.0f) * t) * ctx.pixelsPerUnit;
         float h = w * aspect;
         Color c = times(p.color, mix(colorAtBirth, colorAtEnd, t));
+        c.a *= fade;
         Vec2 at = ctx.worldToScreen(p.position);
         SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
         SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));

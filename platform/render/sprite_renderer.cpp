@@ -28,7 +28,8 @@ DrawKey SpriteRenderer::drawKey() const {
 }
 
 void SpriteRenderer::draw(DrawContext& ctx) {
-    if (sprite.empty() || color.a <= 0) return;
+    const float alpha = color.a * inheritedFade(object());
+    if (sprite.empty() || alpha <= 0) return;
     Affine m = object().worldMatrix();
     Vec2 scale = m.scale();
     // A mirrored matrix (one negative scale) shows as a horizontal flip.
@@ -40,7 +41,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     SDL_Texture* tex = ctx.sprites.texture(sprite, pw, ph);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(tex, channel(color.a));
+    SDL_SetTextureAlphaMod(tex, channel(alpha));
     Vec2 c = ctx.worldToScreen({m.tx, m.ty});
     SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     int flip = SDL_FLIP_NONE;
@@ -54,7 +55,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
 
 void SpriteRenderer::inspect(Inspection& out) const {
     if (!sprite.empty()) out.sprite = sprite;
-    out.color = color;
+    out.color = faded(color, object());
 }
 
 }  // namespace eng

@@ -5,16 +5,17 @@
 #include "platform/core/inspect.h"
 #include "platform/core/object.h"
 #include "platform/render/drawable.h"
+#include "platform/render/fade.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component, public Drawable, public Inspectable {
+class SpriteRenderer : public Component, public Drawable, public Inspectable, public Fadeable {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string spritePath, Color tint = {}) : sprite(std::move(spritePath)), color(tint) {}
 
     std::string sprite;   // resource path; empty draws nothing
-    Color color;          // multiplies the picture; alpha fades it
+    Color color;          // multiplies the picture; alpha fades it (and so does an animated fade, fade.h)
     Vec2 size{};          // world units; 0 x 0: the picture's own size at 100 units per world unit
     int sortingOrder = 0;
     bool flipX = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/render/fade.h"
 
 namespace eng {
 
@@ -42,6 +43,8 @@ void TrailRenderer::draw(DrawContext& ctx) {
     double now = engine().gameTime();
     dropOld(now);
     if (points_.size() < 2 || time <= 0) return;
+    fade_ = inheritedFade(object());
+    if (fade_ <= 0) return;
     if (dotted) drawDots(ctx, now);
     else drawRibbon(ctx, now);
 }
@@ -60,7 +63,7 @@ void TrailRenderer::drawRibbon(DrawContext& ctx, double now) {
         Vec2 normal = len > 0 ? Vec2{-dir.y / len, dir.x / len} : Vec2{0, 1};
         float half = (width + (endWidth - width) * age) * ctx.pixelsPerUnit / 2;
         Vec2 c = ctx.worldToScreen(points_[i].world);
-        SDL_Color col = toSdl(mix(color, endColor, age));
+        SDL_Color col = toSdl(withFade(mix(color, endColor, age)));
         verts.push_back({{c.x + normal.x * half, c.y + normal.y * half}, col, {0, 0}});
         verts.push_back({{c.x - normal.x * half, c.y - normal.y * half}, col, {0, 0}});
         if (i + 1 < n) {
@@ -79,7 +82,7 @@ void TrailRenderer::drawDots(DrawContext& ctx, double now) {
         Vec2 c = ctx.worldToScreen(world);
         float r = (width + (endWidth - width) * age) * ctx.pixelsPerUnit / 2;
         if (r <= 0.25f) return;
-        SDL_Color col = toSdl(mix(color, endColor, age));
+        SDL_Color col = toSdl(withFade(mix(color, endColor, age)));
         int base = int(verts.size());
         verts.push_back({{c.x, c.y}, col, {0, 0}});
         for (int s = 0; s < kSides; ++s) {

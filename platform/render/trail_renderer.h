@@ -37,7 +37,9 @@ private:
     void dropOld(double now);
     void drawRibbon(DrawContext& ctx, double now);
     void drawDots(DrawContext& ctx, double now);
+    Color withFade(Color c) const { return {c.r, c.g, c.b, c.a * fade_}; }
     std::deque<Point> points_;  // oldest first
+    float fade_ = 1;  // the fade of the object and its ancestors, this frame
 };
 
 }  // namespace eng

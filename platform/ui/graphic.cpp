@@ -20,8 +20,10 @@ DrawKey Graphic::drawKey() const {
 }
 
 Color Graphic::drawnColor() const {
-    if (const Button* b = object().get<Button>(); b && b->enabled()) return multiply(color, b->tint());
-    return color;
+    Color c = color;
+    if (const Button* b = object().get<Button>(); b && b->enabled()) c = multiply(c, b->tint());
+    c.a *= inheritedFade(object());
+    return c;
 }
 
 Rect Graphic::rect() const { return screenRect(object()); }

@@ -9,16 +9,18 @@
 #include "platform/core/object.h"
 #include "platform/input/hit_test.h"
 #include "platform/render/drawable.h"
+#include "platform/render/fade.h"
 
 namespace eng {
 
-class Graphic : public Component, public Drawable, public Inspectable {
+class Graphic : public Component, public Drawable, public Inspectable, public Fadeable {
 public:
     Color color;
     bool raycastTarget = true;  // presses on it stop here (and go to a handler on it or above)
 
     DrawKey drawKey() const override;
-    // The colour it is drawn in: its own, tinted by a button on the same object while pressed or disabled.
+    // The colour it is drawn in: its own, tinted by a button on the same object while pressed or disabled,
+    // and faded with its object and the objects above it.
     Color drawnColor() const;
     Rect rect() const;
     // Rotation drawn about the pivot: the sum of the local rotations up to the canvas (screen is y down,

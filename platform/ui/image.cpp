@@ -141,7 +141,7 @@ void Image::drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
 
 void Image::inspect(Inspection& out) const {
     if (!sprite.empty()) out.sprite = sprite;
-    out.color = color;
+    out.color = faded(color, object());
     if (fillMethod != FillMethod::None) out.fill = fillAmount;
 }
 

@@ -90,7 +90,7 @@ void Text::draw(DrawContext& ctx) {
 
 void Text::inspect(Inspection& out) const {
     out.text = text;
-    out.color = color;
+    out.color = faded(color, object());
 }
 
 }  // namespace eng

@@ -5,8 +5,10 @@
 
 #include <fstream>
 
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/render/fade.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
@@ -137,6 +139,33 @@ TEST_F(RenderTest, ColourTintsAndAlphaBlendsOverTheBackground) {
     s.sprite.clear();
     s.color = {1, 1, 1, 1};
     EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), kBackground));
+}
+
+// A group that draws nothing itself fades a sprite under it; the sprite's own colour stays as set.
+TEST_F(RenderTest, AnimatedAlphaOfAGroupFadesTheSpritesUnderIt) {
+    auto& group = t.engine.scenes().create("group");
+    group.add<eng::AlphaGroup>();
+    auto& red = group.createChild("red").add<eng::SpriteRenderer>("t/white", eng::Color{1, 0, 0, 1});
+    using eng::AnimProperty;
+    auto& a = group.add<eng::Animator>();
+    a.addState("Fade", eng::AnimationClip("Fade", 2)
+                           .key(AnimProperty::Alpha, 0, 0)
+                           .key(AnimProperty::Alpha, 1, 1)
+                           .key(AnimProperty::Alpha, 2, 1.5f));  // overshoot: drawn solid
+    t.engine.scenes().awakeTree(group);
+    struct Case {
+        float at, alpha;
+        Rgb pixel;
+    } cases[] = {{0, 0, kBackground}, {0.5f, 0.5f, {(255 + 242) / 2, 230 / 2, 242 / 2}}, {1, 1, kRed}, {2, 1, kRed}};
+    for (const Case& c : cases) {
+        a.play("Fade", c.at / 2);
+        a.advance(0);
+        EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), c.pixel, 4)) << c.at;
+        eng::Inspection seen;
+        red.inspect(seen);
+        EXPECT_NEAR(seen.color->a, c.alpha, 1e-4) << "the driver reports the colour as drawn, at " << c.at;
+        EXPECT_EQ(red.color.a, 1) << "the fade is kept apart from the colour";
+    }
 }
 
 TEST_F(RenderTest, FlipsAndRotationTurnThePicture) {

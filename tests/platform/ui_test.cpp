@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/input/hit_test.h"
@@ -193,6 +194,48 @@ TEST_F(UiTest, FillAmountsChangeTheDrawnArea) {
     img.inspect(seen);
     EXPECT_EQ(seen.fill, 1.0f);
     EXPECT_EQ(seen.sprite, "t/white");
+}
+
+// A window's alpha keys fade it with everything on it, as one; a child keyed too is faded by both.
+TEST_F(UiTest, AnimatedAlphaFadesAnElementWithItsChildren) {
+    GameObject& window = element(canvas, "window", UiRect::centered(540, 960, 400, 400));
+    auto& back = window.add<eng::Image>("t/white", eng::Color{0, 0, 1, 1});
+    GameObject& badge = element(window, "badge", UiRect::centered(100, 100, 100, 100));
+    auto& badgeImage = badge.add<eng::Image>("t/white", eng::Color{1, 0, 0, 0.8f});
+    GameObject& label = element(window, "label", UiRect::centered(200, 300, 300, 80));
+    auto& text = label.add<eng::Text>("Hello", 40);
+    const uint32_t background = pixel(20, 20);
+    using eng::AnimProperty;
+    auto& a = window.add<eng::Animator>();
+    a.addState("Out", eng::AnimationClip("Out", 1)
+                          .key(AnimProperty::Alpha, 0, 1)
+                          .key(AnimProperty::Alpha, 1, 0)
+                          .key(AnimProperty::Alpha, 0, 1, eng::Ease::Linear, "badge")
+                          .key(AnimProperty::Alpha, 1, 0.5f, eng::Ease::Linear, "badge"));
+    t.engine.scenes().awakeTree(window);
+    auto drawnAlpha = [](const eng::Graphic& g) {
+        eng::Inspection seen;
+        g.inspect(seen);
+        return seen.color->a;
+    };
+    struct Case {
+        float at, window, badge;
+    } cases[] = {{0, 1, 0.8f}, {0.5f, 0.5f, 0.5f * 0.75f * 0.8f}, {1, 0, 0}};
+    for (const Case& c : cases) {
+        a.play("Out", c.at);
+        a.advance(0);
+        EXPECT_NEAR(drawnAlpha(back), c.window, 1e-4) << c.at;
+        EXPECT_NEAR(drawnAlpha(text), c.window, 1e-4) << c.at;
+        EXPECT_NEAR(drawnAlpha(badgeImage), c.badge, 1e-4) << c.at;
+    }
+    EXPECT_EQ(back.color.a, 1) << "the fade is kept apart from the colours";
+    EXPECT_EQ(badgeImage.color.a, 0.8f);
+    EXPECT_EQ(pixel(540, 960), background) << "a window faded out draws nothing";
+    a.play("Out", 0.5f);
+    a.advance(0);
+    const uint32_t halfBlue = pixel(540, 960);
+    EXPECT_NE(halfBlue, background);
+    EXPECT_NEAR(int(halfBlue & 0xFF), (255 + int(background & 0xFF)) / 2, 3) << "half way, half the blue";
 }
 
 TEST_F(UiTest, ButtonClicksOnlyOnReleaseInsideWhileInteractable) {
