@@ -1,5 +1,5 @@
 // The girl gets dirty some minutes after her last shower.
-#include "core/ads/advert.h"
+#include "core/progress/progress_tables.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "platform/core/engine.h"
@@ -23,7 +23,7 @@ std::string part(const std::string& path, int n) {
 }  // namespace
 
 int ScriptMainScene::dirtinessMinutes() const {
-    return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[size_t(progress.level - 1)];
+    return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[ProgressTables::levelIndex(progress.level)];
 }
 
 bool ScriptMainScene::checkTimeDirty() const {

@@ -99,6 +99,8 @@ void ScriptMainScene::noSbros() { view::hide(panelSbros); }
 
 void ScriptMainScene::yesSbros() {
     engine().store().deleteAll();
+    // The hub writes "Sound" = "on" again without touching the mixer: a game starting over is heard.
+    engine().audio().setParameter("SoundVolume", kVolumeOn);
     engine().scenes().load("StartScene");
 }
 

@@ -1,6 +1,7 @@
 // The hub's start-up: the catalogue on the first run, the stored state, the outfit, the texts.
 #include "core/ads/advert.h"
 #include "core/catalogue/catalogue.h"
+#include "core/progress/progress_tables.h"
 #include "core/state/keys.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
@@ -77,7 +78,7 @@ void ScriptMainScene::initFourParams() {
     }
 
     if (store.has("TimeBuy1")) {
-        int64_t wait = int64_t(timeBuyMinute1[size_t(level - 1)]) * 60;
+        int64_t wait = int64_t(timeBuyMinute1[ProgressTables::levelIndex(level)]) * 60;
         if (wait - clock.secondsSince(store.getString("TimeBuy1")) <= 0 && store.getString("Present") != "true")
             engine().routines().start(object(), ieAppearRewWind());
     } else {

@@ -170,6 +170,57 @@ eng::GameObject& sparkles(eng::GameObject& girl, const Sparkle& s) {
     return o;
 }
 
+// While she is dirty, tears run from both eyes and a stink rises from her: each streams while shown.
+constexpr eng::Color kStink{0.55f, 0.78f, 0.25f, 0.45f};
+
+eng::ParticleSystem& stream(eng::GameObject& parent, const char* name, eng::Vec2 at, int order) {
+    auto& o = parent.createChild(name);
+    o.setLocalPosition(eng::Vec3{at.x, at.y, -1.5f});
+    auto& p = o.add<eng::ParticleSystem>();
+    p.playOnAwake = true;
+    p.looping = true;
+    p.duration = 1;
+    p.colorAtEnd = {1, 1, 1, 0};
+    p.sortingOrder = order;
+    return p;
+}
+
+void tearDrip(eng::GameObject& parent, eng::Vec2 eye) {
+    auto& p = stream(parent, "tearDrip", eye, 7);
+    p.rateOverTime = 1.6f;
+    p.sprite = "scene/shower/drop";
+    p.startLifetime = {0.6f, 0.9f};
+    p.startSpeed = {0.05f, 0.2f};
+    p.startSize = {0.07f, 0.1f};
+    p.direction = 270;
+    p.coneAngle = 10;
+    p.gravity = {0, -3};
+    p.colorAtEnd = {1, 1, 1, 0.2f};
+}
+
+void dirtyLook(eng::GameObject& girl, ScriptMainScene& hub) {
+    hub.dirty = &layer(girl, "dirty", "", 3);
+    hub.dirty->get<eng::SpriteRenderer>()->setSprite("dirty/overlay");
+    hub.sleza1 = &layer(girl, "sleza1", "", 6);
+    hub.sleza1->get<eng::SpriteRenderer>()->setSprite("dirty/tears");
+    tearDrip(*hub.sleza1, onCanvas(222, 236));
+    hub.sleza2 = &girl.createChild("sleza2");
+    tearDrip(*hub.sleza2, onCanvas(290, 236));
+    hub.zapah = &layer(girl, "zapah", "", 16);
+    hub.zapah->get<eng::SpriteRenderer>()->setSprite("dirty/smell");
+    auto& stink = stream(*hub.zapah, "stinkCloud", onCanvas(256, 420), 17);
+    stink.rateOverTime = 5;
+    stink.startLifetime = {1.6f, 2.2f};
+    stink.startSpeed = {0.15f, 0.4f};
+    stink.startSize = {0.25f, 0.45f};
+    stink.startColor = kStink;
+    stink.direction = 90;
+    stink.coneAngle = 45;
+    stink.shapeRadius = 1.1f;
+    stink.sizeAtEnd = 1.8f;
+    for (eng::GameObject* o : {hub.dirty, hub.sleza1, hub.sleza2, hub.zapah}) o->setActive(false);
+}
+
 }  // namespace
 
 void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
@@ -186,17 +237,10 @@ void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
     hub.eyeDog->add<Squint>(onCanvas(0, 864).y, 3.9f);
 
     hub.GIRL = &layer(girl, "GIRL", "", 2);
-    hub.dirty = &layer(girl, "dirty", "", 3);
-    hub.dirty->get<eng::SpriteRenderer>()->setSprite("dirty/overlay");
-    hub.dirty->setActive(false);
     hub.lips = &layer(girl, "lips", "", 4);
     hub.eye = &layer(girl, "eye", "", 5);
     hub.closeEye = &layer(girl, "closeEye", "", 5);
     hub.closeEye->setActive(false);
-    hub.sleza1 = &layer(girl, "sleza1", "", 6);
-    hub.sleza1->get<eng::SpriteRenderer>()->setSprite("dirty/tears");
-    hub.sleza1->setActive(false);
-    hub.sleza2 = hub.sleza1;
     hub.down = &garment(girl, "down", "down", 7);
     hub.up = &garment(girl, "up", "up", 8);
     hub.sviter = &garment(girl, "sviter", "sviter", 9);
@@ -207,9 +251,7 @@ void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
     hub.ear = &garment(girl, "ear", "ukras", 13);
     hub.ukras = &garment(girl, "ukras", "ukras", 14);
     hub.access = &garment(girl, "access", "access", 15);
-    hub.zapah = &layer(girl, "zapah", "", 16);
-    hub.zapah->get<eng::SpriteRenderer>()->setSprite("dirty/smell");
-    hub.zapah->setActive(false);
+    dirtyLook(girl, hub);
     hub.garmentLayers = {hub.pet,    hub.down,      hub.up,      hub.sviter, hub.shoes, hub.sumki,
                          hub.hair_down, hub.hair_up, hub.ear,     hub.ukras,  hub.access};
 

@@ -5,6 +5,8 @@
 #include <climits>
 
 #include "hub/main_scene.h"
+#include "platform/anim/particle_system.h"
+#include "platform/input/input.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
 
@@ -27,6 +29,26 @@ void reloadHub(Game& g) {
 }
 
 bool active(Game& g, const std::string& name) { return g.object(name)["active"].get<bool>(); }
+
+// "source: clip" of every sound started since the last call.
+std::vector<std::string> sounds(Game& g) {
+    std::vector<std::string> out;
+    const auto answer = g.run({{"cmd", "audio"}});
+    for (auto& p : answer["playing"]) {
+        std::string source = p["source"].get<std::string>();
+        out.push_back(source.substr(source.rfind('/') + 1) + ": " + p["clip"].get<std::string>());
+    }
+    return out;
+}
+
+bool effectAlive(const eng::GameObject* o) { return o->get<eng::ParticleSystem>()->isAlive(); }
+
+void touch(Game& g, eng::Vec2 at) {
+    g.t.engine.input().pointerDown(at);
+    g.t.frames(1);
+    g.t.engine.input().pointerUp(at);
+    g.t.frames(1);
+}
 
 struct Range {
     int low = INT_MAX, high = INT_MIN;  // both included
@@ -140,6 +162,42 @@ TEST(Present, ClosedBeforePickingItStaysOnOffer) {
         EXPECT_TRUE(g.object(card)["interactable"].get<bool>()) << card;
         EXPECT_EQ(g.object(card)["sprite"], "ui/present/card_back") << card;
     }
+}
+
+TEST(Present, OpensWithFireworksAndPaysWithItsSoundThenTheGarmentsTakeTouchesAgain) {
+    Game g("present-effects", "en");
+    enterHub(g);
+    g.store().setString("PathUp", "blusa/1");
+    reloadHub(g);
+    auto& h = hub(g);
+    auto blouse = g.driver.tapPoint(*h.up);
+    ASSERT_TRUE(blouse);
+    sounds(g);
+
+    g.run({{"cmd", "press"}, {"op", "openPresent"}});
+    g.t.frames(1);
+    const auto opened = sounds(g);
+    for (const char* sound : {"panelPresent: appearSound", "effectsAudio: bril4"})
+        EXPECT_NE(std::find(opened.begin(), opened.end(), sound), opened.end()) << sound;
+    EXPECT_TRUE(effectAlive(h.salutPresent));
+    g.t.seconds(1.6);
+    touch(g, *blouse);
+    EXPECT_EQ(g.store().getString("PathUp"), "blusa/1") << "the open present keeps the garments from touches";
+
+    g.run({{"cmd", "press"}, {"op", "PressCardPresent:0"}});
+    g.t.seconds(0.5);
+    sounds(g);
+    g.run({{"cmd", "press"}, {"op", "pressGetRewardPresent"}});
+    g.t.frames(1);
+    const bool crystals = h.rndPresent == 1;
+    const auto payout = sounds(g);
+    EXPECT_NE(std::find(payout.begin(), payout.end(), crystals ? "effectsAudio: bril2" : "effectsAudio: bril1"),
+              payout.end());
+    EXPECT_TRUE(effectAlive(crystals ? h.crystallGetPresent : h.coinGetPresent));
+    g.t.seconds(3.5);
+    ASSERT_FALSE(active(g, "panelPresent"));
+    touch(g, *blouse);
+    EXPECT_EQ(g.store().getString("PathUp"), "") << "touching the blouse takes it off again";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "platform/ads/ad_network.h"
+#include "platform/device/device.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
 
@@ -147,6 +148,15 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_FALSE(on(t.closedBtn));
     EXPECT_EQ(pirouelle::view::text(t.cost), "25");
     EXPECT_TRUE(on(t.newww));
+
+    // The level light opened the rate panel: a star, then the store page; the close button puts it away.
+    eng::GameObject* mark = g.t.engine.scenes().find("panelMark");
+    ASSERT_TRUE(shown(mark));
+    g.run({{"cmd", "press"}, {"op", "pressStarMark:4"}});
+    g.run({{"cmd", "press"}, {"op", "pressMark"}});
+    EXPECT_EQ(g.t.engine.device().openedUrls().size(), 1u);
+    g.run({{"cmd", "press"}, {"op", "closeMark"}});
+    EXPECT_FALSE(shown(mark));
 }
 
 TEST(Purchase, OnceTheLastLevelIsFullPurchasesGiveNoExperience) {

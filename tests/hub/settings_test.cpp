@@ -4,6 +4,7 @@
 #include "core/lang/hub_lang.h"
 #include "core/lang/lang_key.h"
 #include "core/view.h"
+#include "hub/class_window_product.h"
 #include "hub/main_scene.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
@@ -116,13 +117,19 @@ TEST(Settings, ChoosingALanguageStoresItAndRewritesEveryHubTextAtOnce) {
     EXPECT_EQ(g.store().getInt("NumListLang"), 6);
 }
 
-TEST(Settings, OpeningShowsTheStoredLanguage) {
+TEST(Settings, OpeningShowsTheStoredLanguageAndPutsTheProductWindowAway) {
     Game g("settings-shows-lang", "en");
     enterHub(g);
     g.store().setString("Lang", "pt");
     g.store().setInt("NumListLang", 4);
     reloadHub(g);
-    openSettings(g);
+    hub(g).ChooseTypeCloth("blusa");
+    hub(g).classWP.at(0)->press();
+    g.t.frames(2);
+    ASSERT_TRUE(active(g, "kassa"));
+    hub(g).openSetting();  // the product window covers the settings button: called as a binding would
+    g.t.seconds(0.5);
+    EXPECT_FALSE(active(g, "kassa"));
     EXPECT_EQ(g.object("labelDrop")["text"], "Português");
     EXPECT_EQ(hub(g).drop->get<eng::Dropdown>()->value(), 4);
     EXPECT_EQ(g.store().getString("Lang"), "pt") << "showing the language does not choose it again";
@@ -133,6 +140,7 @@ TEST(Settings, ResetAsksFirstAndYesStartsTheGameOver) {
     enterHub(g);
     g.store().setInt("Coin", 777);
     openSettings(g);
+    g.run({{"cmd", "press"}, {"op", "offSound"}});
     auto before = g.store().all();
     g.run({{"cmd", "press"}, {"op", "pressSbros"}});
     EXPECT_TRUE(active(g, "panelSbros"));
@@ -152,6 +160,21 @@ TEST(Settings, ResetAsksFirstAndYesStartsTheGameOver) {
     EXPECT_EQ(g.store().getInt("Coin"), 120);
     EXPECT_EQ(g.object("txtCoin")["text"], "120");
     EXPECT_TRUE(active(g, "present"));
+    EXPECT_EQ(g.store().getString("Sound"), "on");
+    EXPECT_FLOAT_EQ(g.t.engine.audio().parameter("SoundVolume"), 0.0f) << "the game starting over is heard";
+    EXPECT_FALSE(g.object("krestikSound")["active"].get<bool>());
+}
+
+TEST(Settings, ClosingHidesThePanelAfterItsWindowLeavesAndFreesTheGarments) {
+    Game g("settings-close", "en");
+    enterHub(g);
+    openSettings(g);
+    EXPECT_FALSE(hub(g).garmentTouchOn);
+    g.run({{"cmd", "press"}, {"op", "closeSetting"}});
+    EXPECT_TRUE(hub(g).garmentTouchOn);
+    EXPECT_TRUE(active(g, "panelSetting")) << "the window is still leaving";
+    g.t.seconds(1);
+    EXPECT_FALSE(active(g, "panelSetting"));
 }
 
 TEST(Settings, ExitReturnsToTheStartPageKeepingProgress) {
