@@ -97,6 +97,24 @@ TEST(Purchase, FirstJinceFromAFirstStartChangesOnlyThatGarment) {
     EXPECT_TRUE(shown(hub(g).scrollProduct));
 }
 
+// The purchase animation is switched off with its window, halfway through nothing: the next garment shown
+// must appear whole, not as the shrunk or faded end of the last purchase.
+TEST(Purchase, TheNextGarmentShownAfterAPurchaseAppearsWhole) {
+    Game g("buy-then-look", "en");
+    g.play();
+    g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
+    g.t.seconds(1);
+    buy(g, "jince", 0);
+    choose(g, "blusa");
+    hub(g).classWP.at(0)->press();
+    g.t.seconds(1);
+    const auto picture = g.object("pictureChooseProduct");
+    ASSERT_TRUE(picture["active"].get<bool>());
+    EXPECT_EQ(picture["sprite"], "PICTURE/blusa/1");
+    EXPECT_FLOAT_EQ(picture["color"][3].get<float>(), 1.0f) << "drawn at full strength";
+    EXPECT_FLOAT_EQ(hub(g).pictureChooseProduct->transform.localScale.x, 1.0f);
+}
+
 TEST(Purchase, PaysCoinsWithinTheLevelAndCrystalsAboveIt) {
     struct Case {
         const char* type;
