@@ -88,7 +88,24 @@ void BathRoom::smile() {
 }
 
 void BathRoom::ExpAdd() {
-    if (!progress.progressionFinished()) progress.startExp();
+    if (progress.progressionFinished()) return;
+    levelUpClosed_ = false;
+    const int levelBefore = progress.level;
+    const eng::RoutineHandle award = progress.startExp();
+    engine().routines().start(object(), holdExitUntilPaid(award, levelBefore));
+}
+
+eng::Routine BathRoom::holdExitUntilPaid(eng::RoutineHandle award, int levelBefore) {
+    view::setInteractable(btnExit, false);
+    co_await eng::waitUntil([this, award] { return !engine().routines().running(award); });
+    // A new level's coins and crystals come during its panel, which closes last.
+    if (progress.level > levelBefore) co_await eng::waitUntil([this] { return levelUpClosed_; });
+    view::setInteractable(btnExit, true);
+}
+
+void BathRoom::offPanelChengeLevel() {
+    progress.offPanelChengeLevel();
+    levelUpClosed_ = true;
 }
 
 void BathRoom::loadMain() {

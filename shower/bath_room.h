@@ -31,6 +31,7 @@ public:
     // Her idle animation (breath and blinks), which runs while her eyes are open.
     eng::GameObject* girlAnim = nullptr;
     eng::GameObject *wordFinalPhrase = nullptr, *pressBtnAudio = nullptr;
+    eng::GameObject* btnExit = nullptr;
 
     // A wash of a dirty girl pays these at levels 1..5.
     const std::array<int, 5>& expGet() const { return progress.data().listExpCount; }
@@ -50,10 +51,13 @@ public:
 
     void PlayLightLevel() override { progress.PlayLightLevel(); }
     void ChangeLevelStart() override { progress.ChangeLevelStart(); }
-    void offPanelChengeLevel() override { progress.offPanelChengeLevel(); }
+    void offPanelChengeLevel() override;
 
 private:
     std::string lipsNumber() const;  // "1" for the first body, "2" otherwise
+    // The exit waits while a wash's reward is still being paid: leaving would lose what is not yet paid.
+    eng::Routine holdExitUntilPaid(eng::RoutineHandle award, int levelBefore);
+    bool levelUpClosed_ = false;
     std::mt19937 soundRandom_;
 };
 

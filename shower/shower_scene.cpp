@@ -96,10 +96,11 @@ void buildCloud(eng::GameObject& front, ShowerGirl& g) {
 void buildFront(eng::Engine& e, BathRoom& br, ShowerGirl& g) {
     auto& front = ui::canvas(e, "Canvas", 0);
     buildHud(front, br.progress);
-    ui::button(front, "btnExit", "ui/button/icon/exit", UiRect::centered(990, 330, 150, 150), "loadMain", [&br] {
-        br.playBtnSound();
-        br.loadMain();
-    });
+    br.btnExit = &ui::button(front, "btnExit", "ui/button/icon/exit", UiRect::centered(990, 330, 150, 150),
+                             "loadMain", [&br] {
+                                 br.playBtnSound();
+                                 br.loadMain();
+                             });
     buildCloud(front, g);
     g.txtCool = {"scene/shower/praise_1", "scene/shower/praise_2", "scene/shower/praise_3"};
     g.prfbTxtFly = praiseFlyTemplate(540, 500, 250);

@@ -246,6 +246,36 @@ TEST(ShowerScene, AWashThatFillsTheLevelRunsTheLevelUpAndAFinishedGamePaysNothin
     }
 }
 
+// Leaving while the reward of a wash is still being paid must not lose any of it: the player keeps
+// trying the exit from the moment the girl is clean until she is home.
+TEST(ShowerScene, TheExitWaitsUntilTheWashIsPaidInFull) {
+    struct Row {
+        const char* name;
+        int experience;
+        int level, experienceAfter, coinsGained, crystalsGained;
+    };
+    const Row rows[] = {{"award", 0, 1, 3, 5, 0}, {"level-up", 48, 2, 1, 5 + 30, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShowerGame game(std::string("leave-") + row.name);
+        game.enter(true, 1, row.experience);
+        const int coins = game.stored("Coin"), crystals = game.stored("Crystall");
+        game.girl().final();
+        double waited = 0;
+        while (!game.driver.run({{"cmd", "press"}, {"op", "loadMain"}})["ok"].get<bool>() && waited < 20) {
+            if (game.shown("panelMark")) game.run({{"cmd", "press"}, {"op", "closeMark"}});  // a new level's rating
+            game.t.seconds(0.1);
+            waited += 0.1;
+        }
+        game.t.frames(2);
+        ASSERT_EQ(game.t.engine.scenes().activeName(), "Main");
+        EXPECT_EQ(game.stored("Coin"), coins + row.coinsGained);
+        EXPECT_EQ(game.stored("Crystall"), crystals + row.crystalsGained);
+        EXPECT_EQ(game.stored("Level"), row.level);
+        EXPECT_EQ(game.stored("Experience"), row.experienceAfter);
+    }
+}
+
 TEST(ShowerScene, ToolsOutOfTurnStayAndFoamNeedsTheGirl) {
     ShowerGame game("order");
     game.enter(true);
