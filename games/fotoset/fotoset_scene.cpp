@@ -7,6 +7,7 @@
 #include "games/fotoset/foto_templates.h"
 #include "games/fotoset/girl_pose.h"
 #include "platform/anim/particle_system.h"
+#include "platform/render/sprite_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -54,6 +55,8 @@ void buildGirl(eng::Engine& e, FotoModel& g) {
     auto& doll = girl.createChild("doll");
     doll.setLocalPosition(eng::Vec2{0, kDollCentreAboveSoles});
     g.outfit = buildOutfitLayers(doll, {kGirlHeight, 2});
+    // She sways every frame: her layers and crown turn as one picture, not one by one.
+    doll.add<eng::SpriteGroup>().sortingOrder = 2;
     auto& pose = girl.add<GirlPose>();
     pose.eye = g.outfit.eye;
     pose.closeEye = g.outfit.closeEye;

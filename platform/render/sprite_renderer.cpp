@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/render/sprite_group.h"
 
 namespace eng {
 
@@ -29,7 +30,7 @@ DrawKey SpriteRenderer::drawKey() const {
 
 void SpriteRenderer::draw(DrawContext& ctx) {
     const float alpha = color.a * inheritedFade(object());
-    if (sprite.empty() || alpha <= 0) return;
+    if (sprite.empty() || alpha <= 0 || SpriteGroup::composes(*this)) return;
     Affine m = object().worldMatrix();
     Vec2 scale = m.scale();
     // A mirrored matrix (one negative scale) shows as a horizontal flip.

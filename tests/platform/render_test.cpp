@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/fade.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "tests/support/test_engine.h"
@@ -192,6 +193,58 @@ TEST_F(RenderTest, FlipsAndRotationTurnThePicture) {
         EXPECT_TRUE(looksLike(f.at(540 + 48, 960 + 20), c.right)) << c.flipX << c.scaleX << c.rotation;
         EXPECT_TRUE(looksLike(f.at(540 - 20, 960 - 48), c.above)) << c.flipX << c.scaleX << c.rotation;
     }
+}
+
+// A figure of layers drawn as one picture looks as its layers drawn one by one, however the figure is
+// turned, scaled or mirrored: places, sizes, order, flips and half-transparent edges over nothing.
+TEST_F(RenderTest, SpriteGroupDrawsItsLayersAsTheyWouldDrawThemselves) {
+    auto& figure = t.engine.scenes().create("figure");
+    figure.setLocalPosition(eng::Vec2{0.3f, 0.2f});
+    auto& under = figure.createChild("under").add<eng::SpriteRenderer>("t/white", eng::Color{1, 0, 0, 1});
+    under.size = {2, 1};
+    auto& over = figure.createChild("over").add<eng::SpriteRenderer>("t/halves", eng::Color{1, 1, 1, 0.5f});
+    over.object().setLocalPosition(eng::Vec2{0.8f, 0.1f});
+    over.sortingOrder = 1;
+    over.flipX = true;
+    auto& group = figure.add<eng::SpriteGroup>();
+    struct Case {
+        float rotation;
+        eng::Vec2 scale;
+    } cases[] = {{0, {1, 1}}, {30, {1, 1}}, {0, {1.6f, 0.7f}}, {-12, {-1, 1}}, {0, {-1, -1}}};
+    // In the figure's frame: the red layer alone, under each half of the other, the other over nothing.
+    const eng::Vec2 probes[] = {{-0.6f, 0}, {0.5f, 0}, {0.95f, 0.2f}, {1.15f, 0.3f}, {0.6f, 0.45f}, {0, 0.8f}};
+    for (const Case& c : cases) {
+        figure.transform.localRotation = c.rotation;
+        figure.transform.localScale = c.scale;
+        group.setEnabled(false);
+        Frame alone(t.engine);
+        group.setEnabled(true);
+        Frame grouped(t.engine);
+        for (eng::Vec2 p : probes) {
+            const eng::Vec2 w = figure.worldMatrix().apply(p);
+            const float x = 540 + w.x * kPpu, y = 960 - w.y * kPpu;
+            EXPECT_TRUE(looksLike(grouped.at(x, y), alone.at(x, y), 6))
+                << "turn " << c.rotation << " scale " << c.scale.x << "," << c.scale.y << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+// The kept picture follows its layers: a new tint, a hidden layer, a layer turned on its own.
+TEST_F(RenderTest, SpriteGroupShowsEveryChangeOfItsLayers) {
+    auto& figure = t.engine.scenes().create("figure");
+    figure.add<eng::SpriteGroup>();
+    auto& layer = figure.createChild("layer").add<eng::SpriteRenderer>("t/white", eng::Color{1, 0, 0, 1});
+    EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), kRed));
+    layer.color = {0, 0, 1, 1};
+    EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), kBlue));
+    layer.object().setActive(false);
+    EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), kBackground));
+    layer.object().setActive(true);
+    layer.object().transform.localRotation = 45;
+    EXPECT_FALSE(eng::SpriteGroup::composes(layer));
+    Frame turned(t.engine);
+    EXPECT_TRUE(looksLike(turned.at(540, 960 - 60), kBlue)) << "a turned layer draws itself";
+    EXPECT_TRUE(looksLike(turned.at(540 + 86, 960 - 86), kBackground)) << "turned, its corner is gone";
 }
 
 TEST_F(RenderTest, TrailFollowsThePathAndFadesAway) {
