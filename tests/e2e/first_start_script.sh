@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # The real executable driven by a script: first start with a Ukrainian device, then a second start.
-set -euo pipefail
-exe="$1"; assets="$2"
-data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
-script="$data/first.txt"
-cat > "$script" <<'JSON'
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+say <<'JSON'
 {"cmd":"step","frames":2}
 {"cmd":"expect","scene":"StartScene"}
 {"cmd":"expect","key":"Music","value":"on"}
@@ -19,12 +16,9 @@ cat > "$script" <<'JSON'
 {"cmd":"expect","name":"txtLevel","sprite":"ui/hud/level_1"}
 {"cmd":"expect","name":"txtExp","text":"0/50"}
 {"cmd":"expect","name":"fillExp","fill":0}
-{"cmd":"screenshot","file":"SHOT"}
-{"cmd":"quit"}
 JSON
-sed -i "s|SHOT|$data/hub.png|" "$script"
-"$exe" --headless --assets "$assets" --data-dir "$data" --system-language uk --seed 1 --script "$script" >/dev/null
-test -s "$data/hub.png"
+screenshot hub
+run_script uk 1
 # A second start keeps the language the first one chose, whatever the device says now.
 printf '%s\n' '{"cmd":"step","frames":2}' '{"cmd":"press","op":"loadGame"}' '{"cmd":"step","frames":2}' \
   '{"cmd":"expect","key":"Lang","value":"ru_RU"}' '{"cmd":"expect","key":"Music","value":"on"}' > "$data/second.txt"
@@ -34,4 +28,4 @@ printf '%s\n' '{"cmd":"expect","scene":"Nowhere"}' > "$data/fail.txt"
 if "$exe" --headless --assets "$assets" --data-dir "$data" --script "$data/fail.txt" >/dev/null 2>&1; then
   echo "a failed expectation did not fail the script"; exit 1
 fi
-echo "1 passed, 0 failed"
+passed

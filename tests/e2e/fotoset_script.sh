@@ -2,21 +2,10 @@
 # The real executable driven by a script: from the hub's game menu into the photo shoot, a run begun,
 # the first thrown camera tapped in the air (a photo and its praise), pause and continue, and the way
 # back to the hub.
-set -euo pipefail
-exe="$1"; assets="$2"
-data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
-script="$data/fotoset.txt"
-cat > "$script" <<'JSON'
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"loadGame"}
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"closePanelStartGame"}
-{"cmd":"store","set":{"PathUp":"blusa/5","PathDown":"jubka/2","PathShoes":"shoes/3"}}
-{"cmd":"press","op":"openGame"}
-{"cmd":"step","seconds":1}
-{"cmd":"press","op":"loadFotoModel"}
-{"cmd":"step","frames":3}
-{"cmd":"expect","scene":"Fotoset"}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+enter_hub '{"PathUp":"blusa/5","PathDown":"jubka/2","PathShoes":"shoes/3"}'
+open_game loadFotoModel Fotoset
+say <<'JSON'
 {"cmd":"expect","name":"countTxt","text":"0/15"}
 {"cmd":"expect","name":"beginBtn","active":true}
 {"cmd":"expect","name":"fotoLive2","active":true}
@@ -27,7 +16,9 @@ cat > "$script" <<'JSON'
 {"cmd":"step","seconds":2}
 {"cmd":"expect","name":"startGO","active":false}
 {"cmd":"expect","name":"foto","active":true}
-{"cmd":"screenshot","file":"SHOT"}
+JSON
+screenshot run
+say <<'JSON'
 {"cmd":"tap","name":"foto"}
 {"cmd":"step","frames":2}
 {"cmd":"expect","name":"countTxt","text":"1/15"}
@@ -41,14 +32,7 @@ cat > "$script" <<'JSON'
 {"cmd":"press","op":"cont"}
 {"cmd":"expect","name":"pauseGO","active":false}
 {"cmd":"step","seconds":1}
-{"cmd":"press","op":"pause"}
-{"cmd":"press","op":"exit"}
-{"cmd":"step","frames":2}
-{"cmd":"expect","scene":"Main"}
-{"cmd":"expect","key":"FotoModel","value":"open"}
-{"cmd":"quit"}
 JSON
-sed -i "s|SHOT|$data/run.png|" "$script"
-"$exe" --headless --assets "$assets" --data-dir "$data" --system-language en --seed 3 --script "$script" >/dev/null
-test -s "$data/run.png"
-echo "1 passed, 0 failed"
+leave_game exit FotoModel
+run_script
+passed

@@ -2,21 +2,10 @@
 # The real executable driven by a script: from the hub's game menu into the pairs game in a swimsuit,
 # a run begun, a miss that turns back and a pair that leaves the board, pause and continue, and the way
 # back to the hub. The deal follows the seed: cards 3 and 4 match, 0 and 1 do not.
-set -euo pipefail
-exe="$1"; assets="$2"
-data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
-script="$data/para.txt"
-cat > "$script" <<'JSON'
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"loadGame"}
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"closePanelStartGame"}
-{"cmd":"store","set":{"PathDown":"kupa/2","PathShoes":"shoes/3"}}
-{"cmd":"press","op":"openGame"}
-{"cmd":"step","seconds":1}
-{"cmd":"press","op":"loadPara"}
-{"cmd":"step","frames":3}
-{"cmd":"expect","scene":"Para"}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+enter_hub '{"PathDown":"kupa/2","PathShoes":"shoes/3"}'
+open_game loadPara Para
+say <<'JSON'
 {"cmd":"expect","name":"down","sprite":"kupa/2"}
 {"cmd":"expect","name":"countStepTxt","text":"Moves:\n0"}
 {"cmd":"expect","name":"txtTimeGame","text":"02:00"}
@@ -36,7 +25,9 @@ cat > "$script" <<'JSON'
 {"cmd":"expect","name":"imageShell0","active":false}
 {"cmd":"press","op":"pressRed:3"}
 {"cmd":"press","op":"pressRed:4"}
-{"cmd":"screenshot","file":"SHOT"}
+JSON
+screenshot run
+say <<'JSON'
 {"cmd":"step","seconds":0.6}
 {"cmd":"expect","name":"redCard3","active":false}
 {"cmd":"expect","name":"redCard4","active":false}
@@ -51,14 +42,7 @@ cat > "$script" <<'JSON'
 {"cmd":"expect","name":"panelMain","active":false}
 {"cmd":"step","seconds":1}
 {"cmd":"expect","name":"txtTimeGame","text":"01:58"}
-{"cmd":"press","op":"pause"}
-{"cmd":"press","op":"exitHome"}
-{"cmd":"step","frames":2}
-{"cmd":"expect","scene":"Main"}
-{"cmd":"expect","key":"Para","value":"open"}
-{"cmd":"quit"}
 JSON
-sed -i "s|SHOT|$data/run.png|" "$script"
-"$exe" --headless --assets "$assets" --data-dir "$data" --system-language en --seed 3 --script "$script" >/dev/null
-test -s "$data/run.png"
-echo "1 passed, 0 failed"
+leave_game exitHome Para
+run_script
+passed

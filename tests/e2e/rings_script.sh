@@ -1,21 +1,10 @@
 #!/usr/bin/env bash
 # The real executable driven by a script: from the hub's game menu into the ring game, a run begun,
 # a shot, pause and continue, and the way back to the hub.
-set -euo pipefail
-exe="$1"; assets="$2"
-data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
-script="$data/rings.txt"
-cat > "$script" <<'JSON'
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"loadGame"}
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"closePanelStartGame"}
-{"cmd":"store","set":{"PathUp":"blusa/5","PathDown":"jubka/2","PathShoes":"shoes/3"}}
-{"cmd":"press","op":"openGame"}
-{"cmd":"step","seconds":1}
-{"cmd":"press","op":"loadRings"}
-{"cmd":"step","frames":3}
-{"cmd":"expect","scene":"Rings"}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+enter_hub '{"PathUp":"blusa/5","PathDown":"jubka/2","PathShoes":"shoes/3"}'
+open_game loadRings Rings
+say <<'JSON'
 {"cmd":"expect","name":"txtCount","text":"0/4"}
 {"cmd":"expect","name":"beginBtn","active":true}
 {"cmd":"expect","name":"up","sprite":"blusa/5"}
@@ -25,7 +14,9 @@ cat > "$script" <<'JSON'
 {"cmd":"expect","name":"panelMain","active":false}
 {"cmd":"expect","name":"ball","active":true}
 {"cmd":"expect","name":"strela","active":true}
-{"cmd":"screenshot","file":"SHOT"}
+JSON
+screenshot run
+say <<'JSON'
 {"cmd":"press","op":"press"}
 {"cmd":"step","seconds":0.5}
 {"cmd":"expect","name":"strela","active":false}
@@ -34,13 +25,7 @@ cat > "$script" <<'JSON'
 {"cmd":"expect","name":"panelPause","active":true}
 {"cmd":"press","op":"cont"}
 {"cmd":"expect","name":"panelMain","active":false}
-{"cmd":"press","op":"pause"}
-{"cmd":"press","op":"exit"}
-{"cmd":"step","frames":2}
-{"cmd":"expect","scene":"Main"}
-{"cmd":"quit"}
 JSON
-sed -i "s|SHOT|$data/run.png|" "$script"
-"$exe" --headless --assets "$assets" --data-dir "$data" --system-language en --seed 3 --script "$script" >/dev/null
-test -s "$data/run.png"
-echo "1 passed, 0 failed"
+leave_game exit
+run_script
+passed

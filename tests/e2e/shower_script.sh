@@ -2,19 +2,10 @@
 # The real executable driven by a script: a dirty girl sent from the hub to the shower, washed with the
 # washcloth, the shower head and the towel as a finger does it, paid for the wash, and home through the
 # interstitial.
-set -euo pipefail
-exe="$1"; assets="$2"
-data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
-script="$data/shower.txt"
-cat > "$script" <<'JSON'
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"loadGame"}
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"closePanelStartGame"}
-{"cmd":"store","set":{"shower":"dirty","PathEye":"eye/Sad/3"}}
-{"cmd":"press","op":"loadShower"}
-{"cmd":"step","frames":3}
-{"cmd":"expect","scene":"Shower"}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+enter_hub '{"shower":"dirty","PathEye":"eye/Sad/3"}'
+load_scene loadShower Shower
+say <<'JSON'
 {"cmd":"expect","name":"lips","sprite":"lips/Sad/1"}
 {"cmd":"expect","name":"eye","sprite":"eye/Sad/3"}
 {"cmd":"expect","name":"dirty","active":true}
@@ -28,13 +19,15 @@ JSON
 # A circle of radius 0.3 around her middle, one point a frame.
 awk 'BEGIN { for (f = 0; f < 560; ++f) { a = f * 0.2;
     printf "{\"cmd\":\"pointer\",\"action\":\"move\",\"world\":[%.3f,%.3f]}\n{\"cmd\":\"step\",\"frames\":1}\n",
-        0.3 * cos(a), -0.5 + 0.3 * sin(a) } }' >> "$script"
-cat >> "$script" <<'JSON'
+        0.3 * cos(a), -0.5 + 0.3 * sin(a) } }' | say
+say <<'JSON'
 {"cmd":"pointer","action":"up","world":[0,-0.5]}
 {"cmd":"step","frames":2}
 {"cmd":"expect","name":"pic","sprite":"scene/shower/head"}
 {"cmd":"expect","name":"closeEye","active":true}
-{"cmd":"screenshot","file":"SHOT"}
+JSON
+screenshot foam
+say <<'JSON'
 # The shower head held until the foam is gone.
 {"cmd":"pointer","action":"down","world":[-0.023,2.75]}
 {"cmd":"step","seconds":10}
@@ -50,8 +43,8 @@ JSON
 awk 'BEGIN { row = 0; for (y = 1.0; y > -3.3; y -= 0.25) { for (i = 0; i < 13; ++i) {
     x = -0.9 + 0.15 * (row % 2 ? 12 - i : i);
     printf "{\"cmd\":\"pointer\",\"action\":\"move\",\"world\":[%.3f,%.3f]}\n{\"cmd\":\"step\",\"frames\":1}\n", x, y }
-    ++row } }' >> "$script"
-cat >> "$script" <<'JSON'
+    ++row } }' | say
+say <<'JSON'
 {"cmd":"pointer","action":"up","world":[0,0]}
 {"cmd":"step","frames":2}
 {"cmd":"expect","name":"kap24","active":false}
@@ -64,15 +57,7 @@ cat >> "$script" <<'JSON'
 {"cmd":"expect","key":"Coin","value":125}
 {"cmd":"expect","key":"Experience","value":3}
 {"cmd":"expect","name":"txtCoin","text":"125"}
-{"cmd":"press","op":"loadMain"}
-{"cmd":"step","frames":2}
-{"cmd":"expect","scene":"Shower"}
-{"cmd":"ads","close":true}
-{"cmd":"step","frames":2}
-{"cmd":"expect","scene":"Main"}
-{"cmd":"quit"}
 JSON
-sed -i "s|SHOT|$data/foam.png|" "$script"
-"$exe" --headless --assets "$assets" --data-dir "$data" --system-language en --seed 3 --script "$script" >/dev/null
-test -s "$data/foam.png"
-echo "1 passed, 0 failed"
+leave_through_interstitial loadMain Shower
+run_script
+passed

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -19,14 +17,13 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
 #include "platform/ui/button.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
 namespace duhi = pirouelle::duhi;
 using pirouelle::Duhi;
 using pirouelle::ScriptFruit;
-using json = nlohmann::json;
 
 // ---- Rules -------------------------------------------------------------------------------------------
 
@@ -95,29 +92,9 @@ TEST(DuhiRules, ARunsBottlesGoToTheMiddleThreePlacesAndRewardsFollowTheLevel) {
 
 // ---- The real scene ----------------------------------------------------------------------------------
 
-struct DuhiGame : testing_support::Game {
-    explicit DuhiGame(const std::string& name, const char* ads = "fill") : Game("duhi-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-    }
-    void enter(int level = 1, int experience = 0) {
-        store().setInt("Level", level);
-        store().setInt("Experience", experience);
-        run({{"cmd", "load"}, {"scene", "Duhi"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Duhi");
-        t.seconds(1);  // the adverts load
-    }
-    Duhi& g() { return *t.engine.scenes().findWithTag("MainCamera")->get<Duhi>(); }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
-    }
-    std::string text(const std::string& name) { return object(name)["text"].get<std::string>(); }
-    bool waitFor(const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < int(seconds * 60) && !done(); ++f) t.frames(1);
-        return done();
-    }
+struct DuhiGame : testing_support::PlayGame<Duhi> {
+    explicit DuhiGame(const std::string& name, const char* ads = "fill")
+        : PlayGame({"Duhi", "duhi", "starts", {}}, name, ads) {}
     bool canPress() { return g().pressBtn->get<eng::Button>()->interactable; }
     // Where an ingredient on the belt is, found by id (the chain repeats itself every half second, so
     // positions alone cannot tell ingredients apart); NaN once it is gone.
@@ -159,12 +136,6 @@ struct DuhiGame : testing_support::Game {
             if (testing::Test::HasFatalFailure()) return;
         }
         ASSERT_FALSE(g().create) << "the perfume was finished";
-    }
-    int stored(const char* key) { return store().getInt(key); }
-    // With DUHI_SCREENSHOTS=DIR set, saves the frame as DIR/NAME.png to look at.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("DUHI_SCREENSHOTS"))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
     }
 };
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <set>
 
 #include "games/fotoset/foto_model.h"
@@ -14,13 +12,12 @@
 #include "platform/audio/audio.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
 namespace fs = pirouelle::fotoset;
 using pirouelle::FotoModel;
-using json = nlohmann::json;
 
 int tenths(float v) { return int(std::lround(v * 10)); }
 int hundredths(float v) { return int(std::lround(v * 100)); }
@@ -104,35 +101,11 @@ TEST(FotosetRules, PraiseWordsForTheFirstAndEveryFifthPhoto) {
 
 // ---- The real scene ----------------------------------------------------------------------------------
 
-struct FotoGame : testing_support::Game {
-    explicit FotoGame(const std::string& name, const char* ads = "fill") : Game("fotoset-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-    }
-    void enter(int level = 1, int experience = 0) {
-        auto& s = store();
-        s.setInt("Level", level);
-        s.setInt("Experience", experience);
-        s.setString("PathUp", "blusa/5");
-        s.setString("PathDown", "jubka/2");
-        s.setString("PathShoes", "shoes/3");
-        s.setString("PathPet", "pet/2");
-        run({{"cmd", "load"}, {"scene", "Fotoset"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Fotoset");
-        t.seconds(1);  // the adverts load
-    }
-    FotoModel& g() { return *t.engine.scenes().findWithTag("MainCamera")->get<FotoModel>(); }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
-    }
-    bool waitFor(const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < int(seconds * 60) && !done(); ++f) t.frames(1);
-        return done();
-    }
-    void begin() { run({{"cmd", "press"}, {"op", "begin"}}); }
-    std::string text(const std::string& name) { return object(name)["text"].get<std::string>(); }
+struct FotoGame : testing_support::PlayGame<FotoModel> {
+    explicit FotoGame(const std::string& name, const char* ads = "fill")
+        : PlayGame({"Fotoset", "fotoset", "begin",
+                    {{"PathUp", "blusa/5"}, {"PathDown", "jubka/2"}, {"PathShoes", "shoes/3"}, {"PathPet", "pet/2"}}},
+                   name, ads) {}
     size_t named(const std::string& name) { return t.engine.scenes().findAllByName(name).size(); }
     std::set<eng::GameObject*> all(const std::string& name) {
         auto found = t.engine.scenes().findAllByName(name);
@@ -180,11 +153,6 @@ struct FotoGame : testing_support::Game {
         bool found = false;
         for (const eng::PlayedSound& p : t.engine.audio().takePlayed()) found |= p.clip == clip;
         return found;
-    }
-    // With FOTOSET_SCREENSHOTS=DIR set, saves the frame as DIR/NAME.png to look at.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("FOTOSET_SCREENSHOTS"))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
     }
 };
 
@@ -466,13 +434,7 @@ TEST(FotosetScene, WinnerDrawPaysCrystalsOnlyForSeven) {
     };
     for (const Case& c : {Case{7, "6", "ui/currency/crystal"}, Case{6, "70", "ui/currency/coin"},
                           Case{1, "70", "ui/currency/coin"}}) {
-        bool drawn = false;
-        for (unsigned seed = 1; seed < 500 && !drawn; ++seed) {
-            game.g().r.seed(seed);
-            game.g().openPanelWinner();
-            drawn = game.g().tWinner == c.d - 1;
-        }
-        ASSERT_TRUE(drawn) << c.d;
+        ASSERT_TRUE(game.drawWinner(c.d)) << c.d;
         EXPECT_EQ(game.text("countTxtWin"), c.amount) << "d = " << c.d;
         EXPECT_EQ(game.object("imageValueWin")["sprite"], c.sprite) << "d = " << c.d;
     }

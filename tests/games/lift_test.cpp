@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -18,7 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/time/clock.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
@@ -84,40 +82,16 @@ TEST(LiftBlocks, SpeedStepsByLevelAndBlocksBuilt) {
 
 // ---- The real scene ----------------------------------------------------------------------------------
 
-struct LiftGame : testing_support::Game {
-    explicit LiftGame(const std::string& name, const char* ads = "none") : Game("lift-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-    }
-    void enter(int level = 1, int experience = 0) {
-        auto& s = store();
-        s.setInt("Level", level);
-        s.setInt("Experience", experience);
-        s.setString("PathUp", "blusa/5");
-        s.setString("PathDown", "jubka/2");
-        s.setString("PathShoes", "shoes/3");
-        run({{"cmd", "load"}, {"scene", "Lift"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Lift");
-        t.seconds(1);
-    }
-    Lift& g() { return *t.engine.scenes().findWithTag("MainCamera")->get<Lift>(); }
+struct LiftGame : testing_support::PlayGame<Lift> {
+    explicit LiftGame(const std::string& name, const char* ads = "none")
+        : PlayGame({"Lift", "lift", "startGame",
+                    {{"PathUp", "blusa/5"}, {"PathDown", "jubka/2"}, {"PathShoes", "shoes/3"}}},
+                   name, ads) {}
     LiftScriptMotion& car() { return *g().motion(); }
     eng::BoxCollider2D& carBox() { return *g().lift->get<eng::BoxCollider2D>(); }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
-    }
-    bool waitFor(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
-        for (int f = 0; f < int(seconds * 60) && !done(); ++f) {
-            if (each) each();
-            t.frames(1);
-        }
-        return done();
-    }
     // Begins and waits until the shaft moves and the lane buttons work.
     void begin() {
-        run({{"cmd", "press"}, {"op", "startGame"}});
+        PlayGame::begin();
         ASSERT_TRUE(waitFor([&] { return object("vlevo")["interactable"].get<bool>(); }, 8));
     }
     // The car passes through walls (as while it blinks after a continue) but still catches pickups.
@@ -127,10 +101,6 @@ struct LiftGame : testing_support::Game {
         int n = 0;
         for (const eng::PlayedSound& p : t.engine.audio().takePlayed()) n += p.clip == "boom";
         return n;
-    }
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("LIFT_SCREENSHOTS"))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
     }
 };
 

@@ -3,8 +3,6 @@
 // the restart on the same board.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -12,39 +10,16 @@
 #include "games/para/para.h"
 #include "platform/ads/ad_network.h"
 #include "platform/time/clock.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
 using json = nlohmann::json;
 using pirouelle::Para;
 
-struct ParaGame : testing_support::Game {
-    explicit ParaGame(const std::string& name, const char* ads = "fill") : Game("para-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-    }
-    void enter(int level = 1) {
-        store().setInt("Level", level);
-        store().setInt("Experience", 0);
-        store().setString("PathUp", "blusa/5");
-        store().setString("PathPet", "pet/2");
-        run({{"cmd", "load"}, {"scene", "Para"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Para");
-        t.seconds(1);  // the adverts load
-    }
-    Para& g() { return *t.engine.scenes().findWithTag("MainCamera")->get<Para>(); }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
-    }
-    std::string text(const std::string& name) { return object(name)["text"].get<std::string>(); }
-    bool waitFor(const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < int(seconds * 60) && !done(); ++f) t.frames(1);
-        return done();
-    }
-    void begin() { run({{"cmd", "press"}, {"op", "StartGame"}}); }
+struct ParaGame : testing_support::PlayGame<Para> {
+    explicit ParaGame(const std::string& name, const char* ads = "fill")
+        : PlayGame({"Para", "para", "StartGame", {{"PathUp", "blusa/5"}, {"PathPet", "pet/2"}}}, name, ads) {}
     void turn(int k) { run({{"cmd", "press"}, {"op", "pressRed:" + std::to_string(k)}}); }
     std::string face(int k) { return pirouelle::view::picture(g().imageShell[size_t(k)]); }
     // The cards of each picture, as dealt.
@@ -73,11 +48,6 @@ struct ParaGame : testing_support::Game {
     void findPairs(size_t n) {
         auto p = pairs();
         for (size_t i = 0; i < n && i < p.size(); ++i) attempt(p[i].first, p[i].second);
-    }
-    // With PARA_SCREENSHOTS=DIR set, saves the frame as DIR/NAME.png to look at.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("PARA_SCREENSHOTS"))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
     }
 };
 
@@ -270,13 +240,7 @@ TEST(ParaScene, WinnerDrawPaysCrystalsOnlyForNineAndTen) {
     for (const Case& c : {Case{9, "4", "ui/currency/crystal"}, Case{10, "4", "ui/currency/crystal"},
                           Case{11, "50", "ui/currency/coin"}, Case{12, "50", "ui/currency/coin"},
                           Case{1, "50", "ui/currency/coin"}, Case{8, "50", "ui/currency/coin"}}) {
-        bool drawn = false;
-        for (unsigned seed = 1; seed < 500 && !drawn; ++seed) {
-            game.g().r.seed(seed);
-            game.g().openPanelWinner();
-            drawn = game.g().tWinner == c.d - 1;
-        }
-        ASSERT_TRUE(drawn) << c.d;
+        ASSERT_TRUE(game.drawWinner(c.d)) << c.d;
         EXPECT_EQ(game.text("countTxtWin"), c.amount) << "d = " << c.d;
         EXPECT_EQ(game.object("imageValueWin")["sprite"], c.sprite) << "d = " << c.d;
     }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <vector>
@@ -23,7 +22,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/time/clock.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ namespace ps = pirouelle::parashut;
 using pirouelle::CoinLift;
 using pirouelle::GirlMoveParashut;
 using pirouelle::Parashut;
-using json = nlohmann::json;
 
 // ---- Rules -------------------------------------------------------------------------------------------
 
@@ -91,37 +89,17 @@ TEST(ParashutRules, TheFirstPickupLiesBesideTheObstacleOnASideWithRoom) {
 
 // ---- The scene -----------------------------------------------------------------------------------------
 
-struct ParashutGame : testing_support::Game {
-    explicit ParashutGame(const std::string& name, const char* ads = "fill") : Game("parashut-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-    }
-    void enter(int level = 1, int experience = 0) {
-        store().setInt("Level", level);
-        store().setInt("Experience", experience);
-        store().setString("PathUp", "blusa/5");
-        store().setString("PathDown", "jubka/2");
-        store().setString("PathShoes", "shoes/3");
-        run({{"cmd", "load"}, {"scene", "Parashut"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Parashut");
-        t.seconds(1);  // the adverts load
-    }
-    Parashut& g() { return *t.engine.scenes().findWithTag("MainCamera")->get<Parashut>(); }
+struct ParashutGame : testing_support::PlayGame<Parashut> {
+    explicit ParashutGame(const std::string& name, const char* ads = "fill")
+        : PlayGame({"Parashut", "parashut", "startGame",
+                    {{"PathUp", "blusa/5"}, {"PathDown", "jubka/2"}, {"PathShoes", "shoes/3"}}},
+                   name, ads) {}
     GirlMoveParashut& move() { return *g().move(); }
     eng::Vec3 girl() { return g().girl->worldPosition(); }
     float panelSpeed() { return g().motionPanel->get<eng::RigidBody2D>()->velocity().y; }
     bool girlCollider() { return g().girl->get<eng::BoxCollider2D>()->enabled(); }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
-    }
-    bool waitFor(const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < int(seconds * 60) && !done(); ++f) t.frames(1);
-        return done();
-    }
     void begin() {
-        run({{"cmd", "press"}, {"op", "startGame"}});
+        PlayGame::begin();
         ASSERT_TRUE(waitFor([&] { return panelSpeed() > 0; }, 3.5)) << "the course sets off after 3-2-1";
     }
     // Drags: the pointer goes down where the girl is, so her x follows the pointer's from then on.
@@ -205,12 +183,6 @@ struct ParashutGame : testing_support::Game {
         for (auto& c : row.children()) t.engine.scenes().destroy(*c);
         t.engine.scenes().instantiate(g().blocks[2], "block2", &row);
         return row;
-    }
-    int stored(const char* key) { return store().getInt(key); }
-    // With PARASHUT_SCREENSHOTS=DIR set, saves the frame as DIR/NAME.png to look at.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("PARASHUT_SCREENSHOTS"))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
     }
 };
 

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <algorithm>
-#include <functional>
 #include <set>
 
 #include "games/rings/ball_rotate.h"
@@ -18,7 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/time/clock.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
@@ -26,7 +24,6 @@ namespace rings = pirouelle::rings;
 using pirouelle::BallRotate;
 using pirouelle::RingScript;
 using pirouelle::Rings;
-using json = nlohmann::json;
 
 float wrap180(float deg) {
     deg = std::fmod(deg + 180.0f, 360.0f);
@@ -166,34 +163,11 @@ TEST(RingsReach, EveryColourLeftOnARingCanBeHitFromTheShooterAtEverySpeed) {
 
 // ---- The real scene ----------------------------------------------------------------------------------
 
-struct RingsGame : testing_support::Game {
-    explicit RingsGame(const std::string& name, const char* ads = "fill") : Game("rings-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-    }
-    void enter(int level = 1, int experience = 0) {
-        auto& s = store();
-        s.setInt("Level", level);
-        s.setInt("Experience", experience);
-        s.setString("PathUp", "blusa/5");
-        s.setString("PathDown", "jubka/2");
-        s.setString("PathShoes", "shoes/3");
-        s.setString("PathPet", "pet/2");
-        run({{"cmd", "load"}, {"scene", "Rings"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Rings");
-        t.seconds(1);  // the adverts load
-    }
-    Rings& g() { return *t.engine.scenes().findWithTag("MainCamera")->get<Rings>(); }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
-    }
-    bool waitFor(const std::function<bool()>& done, double seconds) {
-        for (int f = 0; f < int(seconds * 60) && !done(); ++f) t.frames(1);
-        return done();
-    }
-    void begin() { run({{"cmd", "press"}, {"op", "startGame"}}); }
+struct RingsGame : testing_support::PlayGame<Rings> {
+    explicit RingsGame(const std::string& name, const char* ads = "fill")
+        : PlayGame({"Rings", "rings", "startGame",
+                    {{"PathUp", "blusa/5"}, {"PathDown", "jubka/2"}, {"PathShoes", "shoes/3"}, {"PathPet", "pet/2"}}},
+                   name, ads) {}
 
     // Aims the ball at a segment of its own colour (or, when `wrong`, of another) and shoots it by
     // tapping the game. The ball needs about eight frames from the decision to its contact.
@@ -236,12 +210,6 @@ struct RingsGame : testing_support::Game {
             t.seconds(0.6);
         }
         t.seconds(1.0);
-    }
-    int stored(const char* key) { return store().getInt(key); }
-    // With RINGS_SCREENSHOTS=DIR set, saves the frame as DIR/NAME.png to look at.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("RINGS_SCREENSHOTS"))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
     }
 };
 

@@ -12,7 +12,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
@@ -39,26 +39,13 @@ bool same(SDL_Color a, SDL_Color b) {
     return std::abs(a.r - b.r) < 3 && std::abs(a.g - b.g) < 3 && std::abs(a.b - b.b) < 3;
 }
 
-struct PhotoGame : testing_support::Game {
-    explicit PhotoGame(const std::string& name, const char* ads = "none") : Game("photo-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-        album = t.engine.device().galleryDir() / pirouelle::ScreenshotScript::kAlbum;
-    }
+struct PhotoGame : testing_support::PlayGame<pirouelle::ScreenshotScript> {
+    explicit PhotoGame(const std::string& name, const char* ads = "none")
+        : PlayGame({"Screenshot", "photo", "", {}}, name, ads),
+          album(t.engine.device().galleryDir() / pirouelle::ScreenshotScript::kAlbum) {}
     fs::path album;
-    void enter() {
-        run({{"cmd", "load"}, {"scene", "Screenshot"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Screenshot");
-        t.seconds(1);
-    }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
-    }
-    pirouelle::ScreenshotScript& script() {
-        return *t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScreenshotScript>();
-    }
+    // As the hub's camera button opens it: nothing stored on the way.
+    void enter() { load(); }
     // The camera button, as a player presses it.
     void capture() {
         run({{"cmd", "press"}, {"op", "CaptScreen"}});
@@ -84,7 +71,7 @@ TEST(PhotoScene, PicturesOfTheGirlGoIntoTheAlbumNumberedFromOneWithoutTheButtons
     EXPECT_EQ(game.store().getInt("NumScreenshot"), 1);
     game.capture();
     // Both buttons are hidden from the press until the picture is handed over at the end of that frame.
-    game.script().CaptScreen();
+    game.g().CaptScreen();
     EXPECT_FALSE(game.shown("foto"));
     EXPECT_FALSE(game.shown("exittt"));
     EXPECT_FALSE(fs::exists(game.album / "Screenshot2.png"));

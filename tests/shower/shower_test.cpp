@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/progress/progress_tables.h"
 #include "platform/ads/ad_network.h"
@@ -12,7 +11,7 @@
 #include "shower/shower_girl.h"
 #include "shower/shower_places.h"
 #include "shower/tools.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/play_game.h"
 
 namespace {
 
@@ -23,34 +22,22 @@ namespace shower = pirouelle::shower;
 
 constexpr const char* kLongAgo = "2020-01-01 10:00:00";
 
-struct ShowerGame : testing_support::Game {
-    explicit ShowerGame(const std::string& name, const char* ads = "none") : Game("shower-" + name, "en") {
-        play();
-        run({{"cmd", "ads"}, {"mode", ads}});
-    }
+struct ShowerGame : testing_support::PlayGame<BathRoom> {
+    explicit ShowerGame(const std::string& name, const char* ads = "none")
+        : PlayGame({"Shower", "shower", "", {}}, name, ads) {}
     // Into the shower, dirty or clean, at a level with some experience.
     void enter(bool dirty, int level = 1, int experience = 0) {
         auto& s = store();
         s.setString("shower", dirty ? "dirty" : "clear");
         s.setString("PathEye", dirty ? "eye/Sad/3" : "eye/Happy/3");
         s.setString("DataShower", kLongAgo);
-        s.setInt("Level", level);
-        s.setInt("Experience", experience);
-        run({{"cmd", "load"}, {"scene", "Shower"}});
-        t.frames(2);
-        ASSERT_EQ(t.engine.scenes().activeName(), "Shower");
-        t.seconds(1);  // an interstitial would load meanwhile
+        PlayGame::enter(level, experience);
     }
-    BathRoom& br() { return *t.engine.scenes().findWithTag("MainCamera")->get<BathRoom>(); }
     ShowerGirl& girl() { return *t.engine.scenes().find("Girl")->get<ShowerGirl>(); }
     pirouelle::PolotenceGo& towel() { return *t.engine.scenes().find("polotence")->get<pirouelle::PolotenceGo>(); }
     eng::Vec2 world(const std::string& name) {
         json w = object(name)["world"];
         return {w[0].get<float>(), w[1].get<float>()};
-    }
-    bool shown(const std::string& name) {
-        json o = object(name);
-        return !o.is_null() && o["active"].get<bool>();
     }
     void pointer(const char* action, eng::Vec2 at) {
         run({{"cmd", "pointer"}, {"action", action}, {"world", {at.x, at.y}}});
@@ -100,12 +87,6 @@ struct ShowerGame : testing_support::Game {
     std::string sprite(const std::string& name) {
         json s = object(name)["sprite"];
         return s.is_null() ? std::string() : s.get<std::string>();
-    }
-    int stored(const char* key) { return store().getInt(key); }
-    // With SHOWER_SCREENSHOTS=DIR set, saves the frame as DIR/NAME.png to look at.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("SHOWER_SCREENSHOTS"))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
     }
 };
 
@@ -200,8 +181,8 @@ TEST(ShowerScene, WashingADirtyGirlPaysCoinsThenExperienceOfHerLevel) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         ShowerGame game("pay-" + std::to_string(row.level));
         game.enter(true, row.level, row.experience);
-        EXPECT_EQ(game.br().coinGet()[size_t(row.level - 1)], row.coinGet);
-        EXPECT_EQ(game.br().expGet()[size_t(row.level - 1)], row.expGet);
+        EXPECT_EQ(game.g().coinGet()[size_t(row.level - 1)], row.coinGet);
+        EXPECT_EQ(game.g().expGet()[size_t(row.level - 1)], row.expGet);
         const int coins = game.stored("Coin");
         game.girl().final();
         game.t.seconds(1.1);
