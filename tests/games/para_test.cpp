@@ -224,8 +224,9 @@ TEST(ParaScene, TheLastAttemptBeforeTheClockEndsIsJudgedFirst) {
         EXPECT_EQ(game.shown("panelWinnerCount"), pair) << pair;
         EXPECT_EQ(game.shown("panelLose"), !pair) << pair;
         EXPECT_EQ(game.store().getString("Para"), pair ? "close" : "open");
-        if (!pair)
+        if (!pair) {
             for (int k : {a, b}) EXPECT_TRUE(game.shown("redCard" + std::to_string(k))) << "the miss turns back";
+        }
     }
 }
 

@@ -100,8 +100,9 @@ TEST(GameMenu, EachGameRestsForItsOwnCooldownWhenTheMenuOpens) {
             const bool rests = lateBy < 0;
             EXPECT_EQ(g.resting(c.prefix), rests) << c.scene << " " << lateBy;
             for (const auto& k : pirouelle::kGames)
-                if (std::string(k.scene) == c.scene)
+                if (std::string(k.scene) == c.scene) {
                     EXPECT_EQ(g.store().getString(k.switchKey), rests ? "close" : "open") << c.scene;
+                }
         }
         EXPECT_EQ(g.runningCountdowns(), lateBy < 0 ? 6 : 0);
     }
@@ -218,9 +219,10 @@ TEST(GameMenu, TheOutfitCheckRefusesAnUnreadyGirlAndTicksWhatSheHas) {
                 const std::string tick = "g" + std::to_string(i + 1);
                 auto* o = g.t.engine.scenes().findAllByName(tick, true)[0];
                 EXPECT_EQ(o->activeSelf(), c.ticks[i] != ' ') << what << " " << tick;
-                if (c.ticks[i] != ' ')
+                if (c.ticks[i] != ' ') {
                     EXPECT_EQ(g.object(tick)["sprite"], c.ticks[i] == '+' ? "ui/mark/tick_on" : "ui/mark/tick_off")
                         << what << " " << tick;
+                }
             }
             EXPECT_EQ(g.object("wordOuterwearTxt")["text"], scene == "Para" ? "Put on a swimsuit" : "Get dressed");
             g.press("ReadyOk");

@@ -140,7 +140,9 @@ TEST(RewardWindow, OffersTheReadyCoinRewardOnlyWhenNoPresentWaits) {
         g.t.seconds(1);
         EXPECT_EQ(shown(hub(g).BuyWindowPresent), c.window) << c.what;
         EXPECT_EQ(shown(hub(g).present), c.presentWaiting) << c.what;
-        if (c.window) EXPECT_EQ(text(g, "txtWindowCountPresent"), "60") << "the level's coin amount";
+        if (c.window) {
+            EXPECT_EQ(text(g, "txtWindowCountPresent"), "60") << "the level's coin amount";
+        }
     }
 }
 

@@ -99,7 +99,9 @@ TEST(Wardrobe, AGarmentAboveTheLevelIsLockedWithItsCrystalsAndLevel) {
         EXPECT_EQ(on(t.closedBtn), c.locked) << c.level;
         EXPECT_EQ(on(t.newww), !c.locked) << c.level;
         EXPECT_EQ(pirouelle::view::text(t.cost), c.price) << c.level;
-        if (c.locked) EXPECT_EQ(pirouelle::view::text(t.level), "3 lvl");
+        if (c.locked) {
+            EXPECT_EQ(pirouelle::view::text(t.level), "3 lvl");
+        }
         EXPECT_EQ(pirouelle::view::picture(t.valuta),
                   c.locked ? "ui/currency/crystal" : "ui/currency/coin");
     }
@@ -173,7 +175,9 @@ TEST(Wardrobe, OnlyTopsSkirtsShortsAndShoesAreOfferedForAnAdvert) {
         }
         bool offers = std::string(type) == "blusa" || std::string(type) == "shoes";
         EXPECT_EQ(offered > 0, offers) << type;
-        if (offers) EXPECT_NEAR(double(offered) / locked, 1.0 / 19, 0.04) << type;
+        if (offers) {
+            EXPECT_NEAR(double(offered) / locked, 1.0 / 19, 0.04) << type;
+        }
     }
 }
 
