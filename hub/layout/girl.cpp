@@ -9,6 +9,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/render/sprite_group.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace pirouelle {
@@ -268,8 +269,10 @@ void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
                                   &hub.effectHair,    &hub.effectJince,      &hub.effectPet};
     for (size_t i = 0; i < std::size(effects); ++i) *fields[i] = &sparkles(girl, effects[i]);
 
-    // Breath scales her about the soles, so her feet stay on the rug.
+    // Breath scales her about the soles, so her feet stay on the rug. It changes every frame: her layers
+    // are scaled as one picture, not one by one.
     girl.add<GirlIdle>(hub, onCanvas(0, 985).y);
+    girl.add<eng::SpriteGroup>().sortingOrder = 2;
 }
 
 }  // namespace pirouelle
