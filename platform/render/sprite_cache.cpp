@@ -63,10 +63,11 @@ SpriteCache::~SpriteCache() { clear(); }
 void SpriteCache::clear() {
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
+    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s.surface);
     textures_.clear();
     surfaces_.clear();
     textureBytes_ = 0;
+    surfaceBytes_ = 0;
 }
 
 bool SpriteCache::exists(const std::string& path) const { return resources_.spriteFile(path).has_value(); }
@@ -91,11 +92,32 @@ SDL_Surface* SpriteCache::surface(const std::string& path, int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
     auto key = std::make_tuple(path, w, h);
-    if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
+    if (auto it = surfaces_.find(key); it != surfaces_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.surface;
+    }
     auto file = resources_.spriteFile(path);
     SDL_Surface* s = file ? rasterise(*file, w, h) : nullptr;
-    surfaces_[key] = s;
+    surfaces_[key] = {s, ++uses_};
+    if (s) {
+        surfaceBytes_ += size_t(s->h) * size_t(s->pitch);
+        if (surfaceBytes_ > kSurfaceBudget) evictSurfaces(key);
+    }
     return s;
+}
+
+void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
+    std::vector<std::pair<uint64_t, std::tuple<std::string, int, int>>> byAge;
+    for (auto& [k, c] : surfaces_)
+        if (c.surface && k != keep) byAge.emplace_back(c.lastUse, k);
+    std::sort(byAge.begin(), byAge.end());
+    for (auto& [use, k] : byAge) {
+        if (surfaceBytes_ <= kSurfaceBudget / 4 * 3) break;
+        auto it = surfaces_.find(k);
+        surfaceBytes_ -= size_t(it->second.surface->h) * size_t(it->second.surface->pitch);
+        SDL_FreeSurface(it->second.surface);
+        surfaces_.erase(it);
+    }
 }
 
 namespace {

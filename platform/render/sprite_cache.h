@@ -22,9 +22,12 @@ public:
     SDL_Texture* texture(const std::string& path, int width, int height);
     // The picture's own size in its file's units (an SVG's viewBox), or 0 x 0 when unknown.
     SDL_Point naturalSize(const std::string& path);
-    // The picture rasterised at a size, for hit tests and captures (owned by the cache).
+    // The picture rasterised at a size, for hit tests and composing (owned by the cache, and valid until
+    // the next call: the least recently asked for go past a memory budget).
     SDL_Surface* surface(const std::string& path, int width, int height);
     bool exists(const std::string& path) const;
+    size_t surfaceBytes() const { return surfaceBytes_; }
+    static constexpr size_t kSurfaceBudget = size_t(64) << 20;
     void clear();
 
 private:
@@ -40,7 +43,13 @@ private:
     uint64_t uses_ = 0;
     size_t textureBytes_ = 0;
     static constexpr size_t kTextureBudget = size_t(256) << 20;
-    std::map<std::tuple<std::string, int, int>, SDL_Surface*> surfaces_;
+    struct CachedSurface {
+        SDL_Surface* surface = nullptr;
+        uint64_t lastUse = 0;
+    };
+    void evictSurfaces(const std::tuple<std::string, int, int>& keep);
+    std::map<std::tuple<std::string, int, int>, CachedSurface> surfaces_;
+    size_t surfaceBytes_ = 0;
     std::map<std::string, SDL_Point> natural_;
 };
 

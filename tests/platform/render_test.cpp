@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/fade.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
@@ -245,6 +246,21 @@ TEST_F(RenderTest, SpriteGroupShowsEveryChangeOfItsLayers) {
     Frame turned(t.engine);
     EXPECT_TRUE(looksLike(turned.at(540, 960 - 60), kBlue)) << "a turned layer draws itself";
     EXPECT_TRUE(looksLike(turned.at(540 + 86, 960 - 86), kBackground)) << "turned, its corner is gone";
+}
+
+// A figure composed from many garments over a visit asks for many full-size rasters: they stay within a
+// budget, the least recently used going first, and the one just asked for is always whole.
+TEST_F(RenderTest, RastersForComposingStayWithinTheirBudget) {
+    eng::SpriteCache& cache = t.engine.renderer().sprites();
+    for (int i = 0; i < 40; ++i) {
+        SDL_Surface* s = cache.surface(i % 2 ? "t/white" : "t/halves", 1000 + i, 1000 + i);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(s->w, 1000 + i, 2);
+        EXPECT_LE(cache.surfaceBytes(), eng::SpriteCache::kSurfaceBudget);
+    }
+    EXPECT_GT(cache.surfaceBytes(), eng::SpriteCache::kSurfaceBudget / 2);
+    SDL_Surface* again = cache.surface("t/white", 1039, 1039);
+    EXPECT_EQ(again, cache.surface("t/white", 1039, 1039)) << "a recent raster is kept";
 }
 
 TEST_F(RenderTest, TrailFollowsThePathAndFadesAway) {
