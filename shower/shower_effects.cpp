@@ -43,10 +43,7 @@ eng::GameObject& screenEffect(eng::GameObject& canvas, const std::string& name, 
 }
 
 void burst(eng::ParticleSystem& p, int n) {
-    p.looping = false;
-    p.duration = 0.3f;
-    p.rateOverTime = 0;
-    p.bursts = {{0, n}};
+    p.setOneBurst(n, 0.3f);
 }
 
 void stream(eng::ParticleSystem& p, float rate) {

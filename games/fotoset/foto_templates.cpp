@@ -38,10 +38,7 @@ PopUp& popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 size, 
 
 eng::ParticleSystem& burst(eng::GameObject& o, int count, eng::FloatRange speed, eng::FloatRange size) {
     auto& ps = o.add<eng::ParticleSystem>();
-    ps.looping = false;
-    ps.duration = 0.2f;
-    ps.rateOverTime = 0;
-    ps.bursts = {{0, count}};
+    ps.setOneBurst(count, 0.2f);
     ps.startLifetime = {0.35f, 0.75f};
     ps.startSpeed = speed;
     ps.startSize = size;

@@ -89,10 +89,7 @@ void buildStage(eng::Engine& e, FotoModel& g) {
         g.lightsFinish[i] = &glow;
     }
     eng::ParticleSystem& tap = effect(e, "psPressFoto", {0, 0, -8.88f});
-    tap.looping = false;
-    tap.duration = 0.2f;
-    tap.rateOverTime = 0;
-    tap.bursts = {{0, 22}};
+    tap.setOneBurst(22, 0.2f);
     tap.startLifetime = {0.3f, 0.6f};
     tap.startSpeed = {1.5f, 3.5f};
     tap.startSize = {0.1f, 0.24f};

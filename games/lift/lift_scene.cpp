@@ -54,10 +54,7 @@ eng::ParticleSystem& sparkles(eng::GameObject& o, int count, float speed, float 
     ps.playOnAwake = false;
     ps.sprite = "ui/fx/sparkle";
     ps.sortingOrder = lt::kEffectOrder;
-    ps.looping = false;
-    ps.duration = 0.4f;
-    ps.rateOverTime = 0;
-    ps.bursts = {{0, count}};
+    ps.setOneBurst(count, 0.4f);
     ps.startLifetime = {0.6f, 1.2f};
     ps.startSpeed = {speed * 0.4f, speed};
     ps.startSize = {size * 0.5f, size};

@@ -80,10 +80,7 @@ eng::Template boomTemplate() {
         auto& ps = root.add<eng::ParticleSystem>();
         ps.sprite = "ui/fx/sparkle";
         ps.sortingOrder = kEffectOrder;
-        ps.looping = false;
-        ps.duration = 0.3f;
-        ps.rateOverTime = 0;
-        ps.bursts = {{0, 36}};
+        ps.setOneBurst(36, 0.3f);
         ps.startLifetime = {0.4f, 0.9f};
         ps.startSpeed = {1.5f, 4.0f};
         ps.startSize = {0.15f, 0.38f};

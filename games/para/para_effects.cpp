@@ -83,10 +83,7 @@ eng::GameObject& plane(eng::Engine& e, float screenY, int sortingOrder) {
     o.setLocalPosition(eng::Vec3{-halfWidth - kSize, y, 1});
     auto& ps = o.add<eng::ParticleSystem>();
     ps.playOnAwake = false;
-    ps.looping = false;
-    ps.duration = 0.1f;
-    ps.rateOverTime = 0;
-    ps.bursts = {{0, 1}};
+    ps.setOneBurst(1, 0.1f);
     ps.sprite = "games/para/plane";
     ps.direction = 0;  // to the right
     ps.coneAngle = 0;

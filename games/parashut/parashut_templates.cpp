@@ -85,10 +85,7 @@ eng::Template groundTemplate() {
 eng::Template boomTemplate() {
     return [](eng::GameObject& root) {
         auto& ps = root.add<eng::ParticleSystem>();
-        ps.looping = false;
-        ps.duration = 0.2f;
-        ps.rateOverTime = 0;
-        ps.bursts = {{0, 22}};
+        ps.setOneBurst(22, 0.2f);
         ps.startLifetime = {0.35f, 0.7f};
         ps.startSpeed = {2, 4.5f};
         ps.startSize = {0.16f, 0.34f};
@@ -108,10 +105,7 @@ eng::Template explosionTemplate() {
     return [](eng::GameObject& root) {
         sprite(root, "games/parashut/explosion", {1.5f, 1.5f}, kEffectOrder + 1);
         auto& ps = root.add<eng::ParticleSystem>();
-        ps.looping = false;
-        ps.duration = 0.2f;
-        ps.rateOverTime = 0;
-        ps.bursts = {{0, 16}};
+        ps.setOneBurst(16, 0.2f);
         ps.startLifetime = {0.3f, 0.6f};
         ps.startSpeed = {1.5f, 3.5f};
         ps.startSize = {0.1f, 0.24f};

@@ -110,10 +110,7 @@ eng::Template burstTemplate() {
     return [](eng::GameObject& root) {
         auto& ps = root.add<eng::ParticleSystem>();
         ps.playOnAwake = false;
-        ps.looping = false;
-        ps.duration = 0.2f;
-        ps.rateOverTime = 0;
-        ps.bursts = {{0, 26}};
+        ps.setOneBurst(26, 0.2f);
         ps.startLifetime = {0.35f, 0.7f};
         ps.startSpeed = {1.5f, 3.5f};
         ps.startSize = {0.08f, 0.2f};
@@ -131,10 +128,7 @@ eng::Template explosionTemplate() {
         root.transform.localPosition.z = -2;
         sprite(root, "games/rings/explosion", {1.3f, 1.3f}, kEffectOrder + 1);
         auto& ps = root.add<eng::ParticleSystem>();
-        ps.looping = false;
-        ps.duration = 0.2f;
-        ps.rateOverTime = 0;
-        ps.bursts = {{0, 18}};
+        ps.setOneBurst(18, 0.2f);
         ps.startLifetime = {0.3f, 0.6f};
         ps.startSpeed = {2, 4};
         ps.startSize = {0.1f, 0.22f};

@@ -48,10 +48,7 @@ eng::GameObject& effectAt(eng::Engine& e, const char* name, eng::Vec2 at, auto&&
 }
 
 void burstOf(eng::ParticleSystem& ps, int count, float speed, float size) {
-    ps.looping = false;
-    ps.duration = 0.3f;
-    ps.rateOverTime = 0;
-    ps.bursts = {{0, count}};
+    ps.setOneBurst(count, 0.3f);
     ps.startLifetime = {0.5f, 1.0f};
     ps.startSpeed = {speed * 0.5f, speed};
     ps.startSize = {size * 0.5f, size};

@@ -51,6 +51,13 @@ public:
     int maxParticles = 1000;
     bool playOnAwake = true;  // plays each time the object becomes active
     float simulationSpeed = 1;
+    // One burst of `count` at the start of a single cycle of `cycle` seconds, nothing between.
+    void setOneBurst(int count, float cycle) {
+        looping = false;
+        duration = cycle;
+        rateOverTime = 0;
+        bursts = {{0, count}};
+    }
 
     // Each particle's start.
     FloatRange startLifetime{1};
