@@ -15,7 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver.h"
-#include "platform/input/input.h"
+#include "platform/input/sdl_events.h"
 #include "platform/render/renderer.h"
 
 namespace {
@@ -38,39 +38,13 @@ std::filesystem::path defaultAssets() {
     return PIROUELLE_DEFAULT_ASSETS;
 }
 
-void handleEvent(eng::Engine& engine, const SDL_Event& e) {
-    auto& input = engine.input();
-    auto& renderer = engine.renderer();
-    switch (e.type) {
-        case SDL_QUIT: engine.requestQuit(); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(renderer.windowToScreen(e.button.x, e.button.y));
-            else if (e.button.button == SDL_BUTTON_RIGHT) input.secondaryDown();
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(renderer.windowToScreen(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION: input.pointerMove(renderer.windowToScreen(e.motion.x, e.motion.y)); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            bool down = e.type == SDL_KEYDOWN;
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_LEFT) input.key(eng::Key::Left, down);
-            else if (e.key.keysym.sym == SDLK_RIGHT) input.key(eng::Key::Right, down);
-            else if (e.key.keysym.sym == SDLK_SPACE) input.key(eng::Key::Space, down);
-            break;
-        }
-        default: break;
-    }
-}
-
 int runRealTime(eng::Engine& engine) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
     bool firstFrame = true;
     while (!engine.quitRequested()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handleEvent(engine, e);
+        while (SDL_PollEvent(&e)) eng::handleSdlEvent(engine, e);
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = double(now - last) / freq;
         last = now;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace pirouelle {
@@ -16,6 +17,7 @@ const char* usageText() {
            "  --seed N                  seed every random generator\n"
            "  --system-language CODE    the device language the game sees\n"
            "  --ads fill|none|share:P   advert fill (default fill)\n"
+           "  --window WxH              the window's size at start (default: fitted to the display)\n"
            "  --dev-keys                developer shortcuts (Space in the hub wipes all progress)\n";
 }
 
@@ -39,13 +41,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--dev-keys") {
             o.engine.developerKeys = true;
         } else if (a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seed" ||
-                   a == "--system-language" || a == "--ads") {
+                   a == "--system-language" || a == "--ads" || a == "--window") {
             auto v = value(i);
             if (!v) return std::nullopt;
             if (a == "--data-dir") o.engine.dataDir = *v;
             else if (a == "--assets") o.engine.assetsDir = *v;
             else if (a == "--script") o.script = *v;
             else if (a == "--system-language") o.engine.systemLanguage = *v;
+            else if (a == "--window") {
+                int w = 0, h = 0;
+                char tail = 0;
+                if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 90 || h < 160 || w > 16384 || h > 16384) {
+                    error = "--window takes WIDTHxHEIGHT, at least 90x160";
+                    return std::nullopt;
+                }
+                o.engine.windowWidth = w;
+                o.engine.windowHeight = h;
+            }
             else if (a == "--seed") {
                 char* end = nullptr;
                 unsigned long long n = std::strtoull(v->c_str(), &end, 10);

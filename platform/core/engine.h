@@ -33,7 +33,7 @@ struct EngineConfig {
     std::string systemLanguage;  // empty: ask the device
     AdFill adFill = AdFill::All;
     double adShare = 1.0;
-    int windowWidth = 540, windowHeight = 960;
+    int windowWidth = 0, windowHeight = 0;  // 0: fitted to the display
     bool audioDevice = true;     // open an audio device (off in headless runs)
     bool developerKeys = false;  // developer shortcuts (such as wiping the stored settings) are live
 };

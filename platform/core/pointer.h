@@ -22,6 +22,8 @@ public:
     virtual bool wantsDrag() const { return false; }
     // The press was taken over by a scroll view.
     virtual void onPointerCancel() {}
+    // A wheel turn or trackpad swipe over the object, in notches; return true to take it.
+    virtual bool onWheel(Vec2) { return false; }
 };
 
 }  // namespace eng

@@ -10,13 +10,15 @@ namespace eng {
 
 namespace {
 constexpr float kDragThreshold = 24.0f;  // design pixels before a press becomes a scroll
+
+bool onCanvas(Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < kDesignWidth && p.y < kDesignHeight; }
 }
 
 Input::Input(Engine& engine) : engine_(engine) {}
 
 void Input::beginFrame() {
     pressed_ = released_ = secondaryPressed_ = false;
-    for (int i = 0; i < 3; ++i) keyDown_[i] = keyUp_[i] = false;
+    for (int i = 0; i < kKeyCount; ++i) keyDown_[i] = keyUp_[i] = false;
 }
 
 Vec2 Input::pointerWorld() const { return screenToWorld(engine_, pos_); }
@@ -122,6 +124,34 @@ void Input::key(Key k, bool down) {
     if (down && !keys_[i]) keyDown_[i] = true;
     if (!down && keys_[i]) keyUp_[i] = true;
     keys_[i] = down;
+}
+
+void Input::releaseAllKeys() {
+    for (int i = 0; i < kKeyCount; ++i) key(Key(i), false);
+}
+
+void Input::sourceDown(PointerSource source, Vec2 screen) {
+    if (held_ || !onCanvas(screen)) return;
+    holder_ = source;
+    pointerDown(screen);
+}
+
+void Input::sourceMove(PointerSource source, Vec2 screen) {
+    if (held_) {
+        if (source == holder_) pointerMove(screen);
+    } else if (source.isMouse && onCanvas(screen)) {
+        pos_ = screen;  // hovering: where the wheel scrolls
+    }
+}
+
+void Input::sourceUp(PointerSource source, Vec2 screen) {
+    if (held_ && source == holder_) pointerUp(screen);
+}
+
+void Input::wheel(Vec2 notches) {
+    if (held_ || capture_ || !onCanvas(pos_)) return;
+    for (GameObject* o = uiTopmostAt(engine_, pos_); o; o = o->parent())
+        if (PointerHandler* h = handlerOf(o); h && h->onWheel(notches)) return;
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
-// Pointer (mouse and touch alike) and the three keys the game reads. Presses go to the topmost
-// interface widget under the pointer, else to the topmost object with a touch area.
+// Pointer (mouse and touch alike) and the keys the game reads. Presses go to the topmost interface
+// widget under the pointer, else to the topmost object with a touch area.
 #include <cstdint>
 #include <functional>
 
@@ -12,7 +12,18 @@ namespace eng {
 class Engine;
 class GameObject;
 
-enum class Key { Left, Right, Space };
+// Back: Escape on a keyboard, the back key on a phone.
+enum class Key { Left, Right, Space, Back };
+constexpr int kKeyCount = 4;
+
+// Which device drives the pointer: the mouse, or one finger.
+struct PointerSource {
+    bool isMouse = true;
+    int64_t finger = 0;
+    static PointerSource mouse() { return {}; }
+    static PointerSource touch(int64_t id) { return {false, id}; }
+    bool operator==(const PointerSource&) const = default;
+};
 
 class Input {
 public:
@@ -25,6 +36,16 @@ public:
     void pointerMove(Vec2 screen);
     void pointerUp(Vec2 screen);
     void key(Key k, bool down);
+    // A device's events in design pixels. One device holds the pointer from its press to its release;
+    // the others wait. A press outside the design canvas (the letterbox bars, the banner strip) goes nowhere.
+    void sourceDown(PointerSource source, Vec2 screen);
+    void sourceMove(PointerSource source, Vec2 screen);
+    void sourceUp(PointerSource source, Vec2 screen);
+    // A wheel or trackpad swipe in notches (x to the right, y away from the player) scrolls the list
+    // under the pointer.
+    void wheel(Vec2 notches);
+    // The window lost the keyboard: held keys count as released.
+    void releaseAllKeys();
     // The secondary (right) mouse button going down; touch has none.
     void secondaryDown() { secondaryPressed_ = true; }
 
@@ -51,7 +72,8 @@ private:
     Engine& engine_;
     Vec2 pos_{}, downPos_{};
     bool held_ = false, pressed_ = false, released_ = false, secondaryPressed_ = false;
-    bool keys_[3]{}, keyDown_[3]{}, keyUp_[3]{};
+    bool keys_[kKeyCount]{}, keyDown_[kKeyCount]{}, keyUp_[kKeyCount]{};
+    PointerSource holder_{};
     uint64_t capturedId_ = 0;  // object whose widget took the press
     uint64_t touchedId_ = 0;   // object whose touch area took the press
     bool dragTransferred_ = false;

@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/render/window_size.h"
 #include "platform/text/text_system.h"
 
 namespace eng {
@@ -24,8 +25,10 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
-        window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.windowWidth,
-                                   cfg.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        WindowSize size{cfg.windowWidth, cfg.windowHeight};
+        if (size.w <= 0 || size.h <= 0) size = fitWindowToDisplay(kDesignWidth / kDesignHeight);
+        window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -54,11 +57,16 @@ TextSystem& Renderer::text() {
     return *text_;
 }
 
-Vec2 Renderer::windowToScreen(float wx, float wy) const {
-    if (!renderer_) return {wx, wy};
-    float lx = wx, ly = wy;
-    SDL_RenderWindowToLogical(renderer_, int(wx), int(wy), &lx, &ly);
-    return {lx, ly};
+Vec2 Renderer::logicalSize() const { return {kDesignWidth, kDesignHeight}; }
+
+bool Renderer::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Renderer::toggleFullscreen() {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logWarn(std::string("fullscreen: ") + SDL_GetError());
 }
 
 void Renderer::drawScene() {

@@ -32,8 +32,11 @@ public:
     // Draws a fresh frame and returns it encoded as PNG.
     std::vector<uint8_t> capturePng();
 
-    // A window pixel to a design-screen pixel (1080 x 1920, origin top-left).
-    Vec2 windowToScreen(float wx, float wy) const;
+    // The renderer's logical picture: the design screen, plus the banner strip below it when reserved.
+    Vec2 logicalSize() const;
+    // Windowed runs: between a window and the whole screen.
+    void toggleFullscreen();
+    bool fullscreen() const;
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     SpriteCache& sprites() { return *sprites_; }

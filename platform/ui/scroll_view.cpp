@@ -101,6 +101,29 @@ void ScrollView::onPointerDrag(const PointerEvent& e) {
     setContentPosition(position);
 }
 
+bool ScrollView::onWheel(Vec2 notches) {
+    if (!content || !content->get<UiRect>() || dragging_) return false;
+    Vec2 d{0, 0};
+    if (horizontal && !vertical) d.x = (notches.y - notches.x) * kWheelStep;
+    else if (vertical && !horizontal) d.y = notches.y * kWheelStep;
+    else d = {-notches.x * kWheelStep, notches.y * kWheelStep};
+    if (d == Vec2{}) return false;
+    scrollBy(d);
+    return true;
+}
+
+void ScrollView::scrollBy(Vec2 screenDistance) {
+    if (!content || !content->get<UiRect>()) return;
+    Vec2 moved = screenToLocal(screenDistance);
+    if (!horizontal) moved.x = 0;
+    if (!vertical) moved.y = 0;
+    velocity = {};
+    Vec2 position = contentPosition() + moved;
+    if (movement != Movement::Unrestricted) position = position + offsetToBounds(position - contentPosition());
+    setContentPosition(position);
+    previousPosition_ = position;
+}
+
 void ScrollView::onDisable() {
     dragging_ = false;
     velocity = {};

@@ -39,6 +39,12 @@ public:
     void onPointerDrag(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent&, bool) override { dragging_ = false; }
     void onPointerCancel() override { dragging_ = false; }
+    // A wheel notch moves the content kWheelStep design pixels: a vertical wheel scrolls a horizontal
+    // list too. The content stops at its ends.
+    bool onWheel(Vec2 notches) override;
+    static constexpr float kWheelStep = 120.0f;
+    // Moves the content by a distance in design pixels, as a drag of that length does, within the ends.
+    void scrollBy(Vec2 screenDistance);
     void onDisable() override;
     void lateUpdate(float dt) override;
 
