@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/state/outfit_path.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
@@ -63,8 +64,8 @@ OutfitLayers buildOutfitLayers(eng::GameObject& parent, const OutfitPlacement& p
 }
 
 void cloth(const OutfitLayers& l, const eng::Store& store, OutfitVariant variant) {
-    const std::string girl = store.getString("PathGirl");
-    std::string eye = store.getString("PathEye");
+    const std::string girl = outfit_path::stored(store, "PathGirl");
+    std::string eye = outfit_path::stored(store, "PathEye");
     if (variant == OutfitVariant::Photo) eye = replaceAll(eye, "Sad", "Happy");
 
     setSprite(l.girl, girl);
@@ -76,7 +77,7 @@ void cloth(const OutfitLayers& l, const eng::Store& store, OutfitVariant variant
     const auto girlParts = parts(girl);
     setSprite(l.lips, std::string("lips/Happy/") + (girlParts.size() >= 2 && girlParts[1] == "1" ? "1" : "2"));
 
-    const std::string hairDown = store.getString("PathHairDown"), hairUp = store.getString("PathHairUp");
+    const std::string hairDown = outfit_path::stored(store, "PathHairDown"), hairUp = outfit_path::stored(store, "PathHairUp");
     if (!hairDown.empty()) {
         setSprite(l.hair_down, hairDown);
         setSprite(l.hair_up, "");
@@ -91,10 +92,10 @@ void cloth(const OutfitLayers& l, const eng::Store& store, OutfitVariant variant
                                                              {"PathAccess", l.access}, {"PathShoes", l.shoes},
                                                              {"PathSumki", l.sumki}};
     for (auto [key, o] : worn) {
-        const std::string path = store.getString(key);
+        const std::string path = outfit_path::stored(store, key);
         if (!path.empty()) setSprite(o, path);
     }
-    const std::string ukras = store.getString("PathUkras");
+    const std::string ukras = outfit_path::stored(store, "PathUkras");
     if (!ukras.empty()) {
         const auto p = parts(ukras);
         setSprite(l.ear, p.size() >= 2 ? p[0] + "/ear/" + p[1] : "");

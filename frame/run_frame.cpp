@@ -2,6 +2,7 @@
 #include "frame/run_frame.h"
 
 #include "core/lang/lang_key.h"
+#include "core/state/keys.h"
 #include "core/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -101,7 +102,6 @@ void RunFrame::cloth() { pirouelle::cloth(outfit, engine().store()); }
 namespace {
 template <class Record>
 Record loadRecord(eng::Engine& e, const std::string& folder, const std::string& code) {
-    if (!eng::Resources::isSafePath(code)) return Record{};
     auto text = e.resources().readText(folder + code);
     return text ? parseLangRecord<Record>(*text) : Record{};
 }
@@ -113,7 +113,7 @@ void setAll(eng::Engine& e, const std::string& name, const std::string& text) {
 
 void RunFrame::LangSystem() {
     auto& e = engine();
-    const std::string code = e.store().getString("Lang");
+    const std::string code = storedLanguage(e.store()).code;
     lngGame = loadRecord<LangGameInfo>(e, data_.ownTexts, code);
     lng = loadRecord<LangPlayWinTexts>(e, std::string(LangPlayTexts::folder), code);
 

@@ -2,7 +2,7 @@
 
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "hub/outfit_path.h"
+#include "core/state/outfit_path.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/store/store.h"
@@ -35,9 +35,9 @@ void CloseCloth::parseDel() {
     } else if (tag == "down") {
         store.setString("PathDown", "");
     } else if (tag == "sviter") {
-        const std::string top = store.getString("PathSviter");
+        const std::string top = outfit_path::stored(store, "PathSviter");
         const std::string type = outfit_path::part(top, 0);
-        const auto blouse = outfit_path::split(store.getString("PathUp"));
+        const auto blouse = outfit_path::split(outfit_path::stored(store, "PathUp"));
         // The blouse under a sweater or a jacket other than jacket 2 shows whole again.
         if ((type == "sviter" || (type == "kurtka" && top != "kurtka/2")) && blouse.size() == 3)
             h->restateBlusa(blouse[2]);
@@ -47,7 +47,7 @@ void CloseCloth::parseDel() {
     } else if (tag == "access") {
         store.setString("PathAccess", "");
     } else if (tag == "pet") {
-        const bool cat = outfit_path::part(store.getString("PathPet"), 1) == "1";
+        const bool cat = outfit_path::part(outfit_path::stored(store, "PathPet"), 1) == "1";
         for (const char* partTag : {cat ? "eyecat" : "eyedog", cat ? "hvostcat" : "hvostdog"})
             for (eng::GameObject* part : engine().scenes().findAllWithTag(partTag)) view::hide(part);
         store.setString("PathPet", "");

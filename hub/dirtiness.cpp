@@ -1,5 +1,7 @@
 // The girl gets dirty some minutes after her last shower.
 #include "core/progress/progress_tables.h"
+#include "core/state/outfit_path.h"
+#include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "platform/core/engine.h"
@@ -26,13 +28,13 @@ int ScriptMainScene::dirtinessMinutes() const {
     return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[ProgressTables::levelIndex(progress.level)];
 }
 
-bool ScriptMainScene::checkTimeDirty() const {
-    int64_t e = engine().clock().minutesSince(engine().store().getString("DataShower"));
+bool ScriptMainScene::checkTimeDirty() {
+    int64_t e = minutesSinceStored(engine().store(), engine().clock(), "DataShower");
     return e < timeBeginBath;
 }
 
 eng::Routine ScriptMainScene::timeDirty() {
-    int64_t u = timeBeginBath - engine().clock().minutesSince(engine().store().getString("DataShower"));
+    int64_t u = timeBeginBath - minutesSinceStored(engine().store(), engine().clock(), "DataShower");
     for (int64_t minute = 0; minute < u; ++minute)
         for (int s = 0; s < 60; ++s) co_await eng::seconds(1);
     engine().store().setString("shower", "dirty");
@@ -41,8 +43,8 @@ eng::Routine ScriptMainScene::timeDirty() {
 
 void ScriptMainScene::dressDirty() {
     auto& store = engine().store();
-    std::string k = part(store.getString("PathEye"), 2);
-    std::string g = part(store.getString("PathGirl"), 1);
+    std::string k = part(outfit_path::stored(store, "PathEye"), 2);
+    std::string g = part(outfit_path::stored(store, "PathGirl"), 1);
     if (k.empty()) k = "1";
     if (g.empty()) g = "1";
     view::setPicture(eye, "eye/Sad/" + k);

@@ -3,11 +3,13 @@
 #include <iterator>
 #include <optional>
 
+#include "core/state/outfit_path.h"
 #include "core/ads/advert.h"
 #include "core/clock_text.h"
 #include "core/lang/lang_records.h"
 #include "core/lang/play_lang.h"
 #include "core/state/keys.h"
+#include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "platform/core/engine.h"
@@ -71,7 +73,7 @@ void ScriptMainScene::CheckTimeGame() {
     for (size_t i = 0; i < std::size(kGames); ++i) {
         const GameKeys& g = kGames[i];
         if (store.getString(g.switchKey) == "open") continue;
-        int64_t s = engine().clock().secondsSince(store.getString(g.dateKey));
+        int64_t s = secondsSinceStored(store, engine().clock(), g.dateKey);
         if (s < g.cooldown) {
             showGameOpen(i, false);
             // The advert button stays from an earlier rest unless an advert is ready now.
@@ -130,11 +132,11 @@ bool ScriptMainScene::checkClothForGame(const std::string& game) {
     const bool para = game == "Para";
     if (!para && game != "Fotoset" && game != "Lift" && game != "Parashut" && game != "Rings") return false;
     auto& store = engine().store();
-    const std::string down = store.getString("PathDown");
+    const std::string down = outfit_path::stored(store, "PathDown");
     const bool clean = store.getString("shower") == "clear";
     const bool clothes = para ? garmentType(down) == "kupa"
-                              : dressed(down, store.getString("PathUp"), store.getString("PathSviter"));
-    const bool shoes = !store.getString("PathShoes").empty();
+                              : dressed(down, outfit_path::stored(store, "PathUp"), outfit_path::stored(store, "PathSviter"));
+    const bool shoes = !outfit_path::stored(store, "PathShoes").empty();
     for (eng::GameObject* o : {g1, g2, txtPunkt1, txtPunkt2}) view::show(o);
     view::show(g3, !para);
     view::show(txtPunkt3, !para);
@@ -166,8 +168,7 @@ void ScriptMainScene::ReadyOk() { view::hide(panelNoReady); }
 
 // Each game names itself in its own language file.
 void ScriptMainScene::setGameTitles() {
-    const std::string code = engine().store().getString("Lang");
-    if (!eng::Resources::isSafePath(code)) return;
+    const std::string code = storedLanguage(engine().store()).code;
     for (size_t i = 0; i < std::size(kGames); ++i) {
         auto text = engine().resources().readText(std::string("Language/") + kGames[i].scene + "/" + code);
         if (text) view::setText(gameSlots[i].title, parseLangRecord<LangGameInfo>(*text).wordName);

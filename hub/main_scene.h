@@ -99,7 +99,7 @@ public:
     void CloseClothSound();
 
     // Cleanliness.
-    bool checkTimeDirty() const;
+    bool checkTimeDirty();
     eng::Routine timeDirty();
     void dressDirty();
     void loadShower();

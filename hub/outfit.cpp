@@ -6,7 +6,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "hub/outfit_path.h"
+#include "core/state/outfit_path.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
@@ -133,7 +133,7 @@ struct Dressing {
         const std::string picture = "eye/" + mood + "/" + num;
         view::setPicture(hub.eye, picture);
         view::setPicture(hub.closeEye, picture + "/" + num);
-        const bool girlOne = outfit_path::part(store.getString("PathGirl"), 1) == "1";
+        const bool girlOne = outfit_path::part(outfit_path::stored(store, "PathGirl"), 1) == "1";
         view::setPicture(hub.lips, "lips/" + mood + "/" + (girlOne ? "1" : "2"));
         store.setString("PathEye", picture);
     }
@@ -165,7 +165,7 @@ struct Dressing {
 
     void top(const std::string& type, int num) const {
         if (shows(hub.up)) {
-            const std::string blouse = blouseUnder(store.getString("PathUp"), type, num);
+            const std::string blouse = blouseUnder(outfit_path::stored(store, "PathUp"), type, num);
             if (!blouse.empty()) {
                 view::setPicture(hub.up, blouse);
                 store.setString("PathUp", blouse);
@@ -177,11 +177,11 @@ struct Dressing {
 
     // A blouse takes off a dress, a swimsuit and shorts 7, and hides under a sweater or jacket.
     void blouse(int n) const {
-        const std::string bottomWorn = store.getString("PathDown");
+        const std::string bottomWorn = outfit_path::stored(store, "PathDown");
         const std::string bottomType = outfit_path::part(bottomWorn, 0);
         if (bottomType == "platya" || bottomType == "kupa" || bottomWorn == "shorts/7") takeOff(hub.down, "PathDown");
         const bool underTop =
-            shows(hub.sviter) && outfit_path::hasUnderSweater(n) && store.getString("PathSviter") != "kurtka/2";
+            shows(hub.sviter) && outfit_path::hasUnderSweater(n) && outfit_path::stored(store, "PathSviter") != "kurtka/2";
         worn(hub.up, (underTop ? "blusa/blusa2/" : "blusa/") + std::to_string(n), "PathUp");
         effect(hub.effectDressUp);
     }
@@ -254,11 +254,12 @@ void ScriptMainScene::initCloth() {
                                 "PathShoes", "PathSumki"})
             store.setString(key, "");
     }
-    // A stored value that is not a garment's picture leaves its layer bare.
+    // A stored value that names no garment falls back to the first body and eye, or leaves its layer bare.
     for (const char* key : {"PathGirl", "PathEye", "PathHairDown", "PathHairUp", "PathSviter", "PathUp", "PathDown",
                             "PathUkras", "PathAccess", "PathShoes", "PathSumki", "PathPet"}) {
-        const auto garment = outfit_path::parse(key, store.getString(key));
-        if (garment && engine().resources().spriteFile(store.getString(key))) dressup(garment->type, garment->num, 0);
+        const std::string path = outfit_path::stored(store, key);
+        if (path != store.getString(key)) store.setString(key, path);
+        if (const auto garment = outfit_path::parse(key, path)) dressup(garment->type, garment->num, 0);
     }
 }
 

@@ -33,9 +33,7 @@ void playAnimation(eng::GameObject* o, const char* state) {
 }  // namespace
 
 void ScriptMainScene::LangSystem() {
-    std::string code = engine().store().getString("Lang");
-    auto text = eng::Resources::isSafePath(code) ? engine().resources().readText("Language/Main/" + code)
-                                                 : std::nullopt;
+    auto text = engine().resources().readText("Language/Main/" + storedLanguage(engine().store()).code);
     lng = text ? parseLangRecord<Lang>(*text) : Lang{};
     progress.wordTxtNewLevel = lng.wordTxtNewLevel;
 
@@ -77,7 +75,7 @@ void ScriptMainScene::openSetting() {
     if (view::shown(engine().scenes().find("kassa"))) backFromKassa();
     enabledCollider(false);
     if (auto* d = drop ? drop->get<eng::Dropdown>() : nullptr)
-        d->setValueWithoutNotify(engine().store().getInt("NumListLang"));
+        d->setValueWithoutNotify(storedLanguage(engine().store()).index);
     view::show(panelSetting);
     OpenPanelSettingSound();
 }

@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/progress/progress_tables.h"
 #include "core/state/keys.h"
+#include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "platform/audio/audio.h"
@@ -69,7 +70,7 @@ void ScriptMainScene::initFourParams() {
     const int level = progress.level;
 
     if (store.has("Present")) {
-        if (store.has("DataPresent") && clock.daysSince(store.getString("DataPresent")) > 0)
+        if (store.has("DataPresent") && daysSinceStored(store, clock, "DataPresent") > 0)
             store.setString("Present", "true");
         view::show(present, store.getString("Present") == "true");
     } else {
@@ -79,7 +80,7 @@ void ScriptMainScene::initFourParams() {
 
     if (store.has("TimeBuy1")) {
         int64_t wait = int64_t(timeBuyMinute1[ProgressTables::levelIndex(level)]) * 60;
-        if (wait - clock.secondsSince(store.getString("TimeBuy1")) <= 0 && store.getString("Present") != "true")
+        if (wait - secondsSinceStored(store, clock, "TimeBuy1") <= 0 && store.getString("Present") != "true")
             engine().routines().start(object(), ieAppearRewWind());
     } else {
         store.setString("TimeBuy1", clock.nowText());

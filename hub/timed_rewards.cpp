@@ -2,6 +2,7 @@
 #include "core/ads/advert.h"
 #include "core/clock_text.h"
 #include "core/progress/progress_tables.h"
+#include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "platform/anim/animator.h"
@@ -31,7 +32,7 @@ eng::Routine ScriptMainScene::ieTimeBuy(int reward) {
     eng::GameObject* take = coins ? btnGetBuy1 : btnGetBuy2;
     eng::GameObject* mark = coins ? videoBuy1 : videoBuy2;
     eng::GameObject* countdown = coins ? timeBuy1 : timeBuy2;
-    const int64_t elapsed = engine().clock().secondsSince(engine().store().getString(coins ? "TimeBuy1" : "TimeBuy2"));
+    const int64_t elapsed = secondsSinceStored(engine().store(), engine().clock(), coins ? "TimeBuy1" : "TimeBuy2");
     const int64_t wait = int64_t(coins ? timeBuyMinute1[level] : timeBuyMinute2[level]) * 60;
     view::setText(coins ? txtCountBuy1 : txtCountBuy2,
                   std::to_string(coins ? countCoinBuy1[level] : countCrystallBuy2[level]));

@@ -46,18 +46,15 @@ void ClassWindowProduct::press() {
     else hub->pressCloth(id);
 }
 
-// A stored list that is missing, does not parse or has another number of garments than the game's
-// wardrobe would show broken tiles: that type starts again from its defaults, and is stored so.
+// Prices and levels are the game's own whatever was stored; a text that is no catalogue at all starts
+// that type again from its defaults. Either way the list is stored back in the game's form.
 InfoCloth ScriptMainScene::readCatalogue(const std::string& key) {
-    InfoCloth defaults = defaultCatalogue(key);
-    InfoCloth stored;
-    if (fromJson(engine().store().getString(key), stored) && stored.info.size() == defaults.info.size())
-        return stored;
-    if (!defaults.info.empty()) {
-        eng::logWarn("catalogue \"" + key + "\" unreadable: rebuilt from the defaults");
-        engine().store().setString(key, toJson(defaults));
-    }
-    return defaults;
+    const std::string text = engine().store().getString(key);
+    auto merged = catalogueFromStored(key, text);
+    if (!merged) eng::logWarn("catalogue \"" + key + "\" unreadable: rebuilt from the defaults");
+    InfoCloth c = merged.value_or(defaultCatalogue(key));
+    if (!c.info.empty() && toJson(c) != text) engine().store().setString(key, toJson(c));
+    return c;
 }
 
 void ScriptMainScene::writeCatalogue() { engine().store().setString(typeCloth, toJson(infoCloth)); }

@@ -1,7 +1,9 @@
 // The shower scene's controller: start-up, the girl's face, the smile, the reward and the exit.
 #include "shower/bath_room.h"
 
+#include "core/state/outfit_path.h"
 #include "core/lang/lang_key.h"
+#include "core/state/keys.h"
 #include "core/progress/scene_progression.h"
 #include "core/view.h"
 #include "platform/core/engine.h"
@@ -46,25 +48,24 @@ void BathRoom::start() {
 
 void BathRoom::LangSystem() {
     auto& e = engine();
-    const std::string code = e.store().getString("Lang");
     lng = LangBath{};
-    if (eng::Resources::isSafePath(code))
-        if (auto text = e.resources().readText(langResourcePath<LangBath>(code))) lng = parseLangRecord<LangBath>(*text);
+    if (auto text = e.resources().readText(langResourcePath<LangBath>(storedLanguage(e.store()).code)))
+        lng = parseLangRecord<LangBath>(*text);
     view::setText(wordFinalPhrase, lng.wordFinalPhrase);
     progress.wordTxtNewLevel = lng.wordTxtNewLevel;
 }
 
 std::string BathRoom::lipsNumber() const {
-    return pathPart(engine().store().getString("PathGirl"), 1) == "1" ? "1" : "2";
+    return pathPart(outfit_path::stored(engine().store(), "PathGirl"), 1) == "1" ? "1" : "2";
 }
 
 void BathRoom::dressForShower() {
     const eng::Store& s = engine().store();
-    const std::string hairDown = s.getString("PathHairDown"), hairUp = s.getString("PathHairUp");
+    const std::string hairDown = outfit_path::stored(s, "PathHairDown"), hairUp = outfit_path::stored(s, "PathHairUp");
     if (!hairDown.empty()) showSprite(hair, hairDown);
     if (!hairUp.empty()) showSprite(hair, hairUp);
-    showSprite(girl, s.getString("PathGirl"));
-    const std::string eyePath = s.getString("PathEye");
+    showSprite(girl, outfit_path::stored(s, "PathGirl"));
+    const std::string eyePath = outfit_path::stored(s, "PathEye");
     showSprite(eye, eyePath);
     showSprite(closeEye, eyePath + "/" + pathPart(eyePath, 2));
     const bool dirty = s.getString("shower") == "dirty";
@@ -81,7 +82,7 @@ void BathRoom::closeEyeOpen(bool open) {
 void BathRoom::smile() {
     auto& s = engine().store();
     showSprite(lips, "lips/Happy/" + lipsNumber());
-    const std::string n = pathPart(s.getString("PathEye"), 2);
+    const std::string n = pathPart(outfit_path::stored(s, "PathEye"), 2);
     showSprite(eye, "eye/Happy/" + n);
     showSprite(closeEye, "eye/Happy/" + n + "/" + n);
     s.setString("PathEye", "eye/Happy/" + n);

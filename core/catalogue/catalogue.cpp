@@ -1,5 +1,6 @@
 #include "core/catalogue/catalogue.h"
 
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -86,6 +87,28 @@ std::string toJson(const InfoCloth& c) {
     return root.dump();
 }
 
+namespace {
+
+// An owned or new flag as it may have been stored: true, "true" and 1 all count; a missing one is
+// the fallback.
+bool storedFlag(const nlohmann::json& e, const char* k, bool fallback = false) {
+    const auto v = e.find(k);
+    if (v == e.end()) return fallback;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number_integer()) return v->get<long long>() == 1;
+    if (v->is_number_float()) return v->get<double>() == 1.0;
+    return v->is_string() && v->get<std::string>() == "true";
+}
+
+int storedNumber(const nlohmann::json& e, const char* k) {
+    const auto v = e.find(k);
+    if (v == e.end() || !v->is_number_integer()) return 0;
+    const long long n = v->get<long long>();
+    return n < INT_MIN || n > INT_MAX ? 0 : int(n);
+}
+
+}  // namespace
+
 bool fromJson(std::string_view text, InfoCloth& out) {
     out.info.clear();
     auto j = nlohmann::json::parse(text, nullptr, false);
@@ -96,16 +119,29 @@ bool fromJson(std::string_view text, InfoCloth& out) {
             return false;
         }
         Info i;
-        auto num = [&](const char* k) { return e.contains(k) && e[k].is_number_integer() ? e[k].get<int>() : 0; };
-        auto flag = [&](const char* k) { return e.contains(k) && e[k].is_boolean() && e[k].get<bool>(); };
-        i.level = num("level");
-        i.costCoin = num("costCoin");
-        i.costCrystall = num("costCrystall");
-        i.stateCost = flag("stateCost");
-        i.newCloth = flag("newCloth");
+        i.level = storedNumber(e, "level");
+        i.costCoin = storedNumber(e, "costCoin");
+        i.costCrystall = storedNumber(e, "costCrystall");
+        i.stateCost = storedFlag(e, "stateCost");
+        i.newCloth = storedFlag(e, "newCloth");
         out.info.push_back(i);
     }
     return true;
+}
+
+std::optional<InfoCloth> catalogueFromStored(const std::string& key, std::string_view text) {
+    InfoCloth merged = defaultCatalogue(key);
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("info") || !j["info"].is_array()) return std::nullopt;
+    const auto& stored = j["info"];
+    for (size_t i = 0; i < merged.info.size() && i < stored.size(); ++i) {
+        if (!stored[i].is_object()) continue;
+        Info& g = merged.info[i];
+        // A garment owned from the start stays owned: the first outfit is made of them.
+        g.stateCost = g.stateCost || storedFlag(stored[i], "stateCost");
+        g.newCloth = storedFlag(stored[i], "newCloth", g.newCloth);
+    }
+    return merged;
 }
 
 const std::vector<std::string>& nameTypeCloth() {

@@ -1,5 +1,6 @@
 #pragma once
 // The wardrobe's catalogue: one record per garment, one list per clothing type, stored as JSON.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,12 @@ struct InfoCloth {
 };
 
 std::string toJson(const InfoCloth& c);
-// Reads a stored catalogue; false (and an empty list) when the text is not one.
+// Reads a stored catalogue as it stands; false (and an empty list) when the text is not one.
 bool fromJson(std::string_view text, InfoCloth& out);
+// The catalogue the wardrobe shows for a stored text: levels and prices always from the game's own
+// table, only the owned and new marks from the text, matched by position, so a list one garment short
+// or long keeps its purchases. None when the text is not a catalogue at all.
+std::optional<InfoCloth> catalogueFromStored(const std::string& key, std::string_view text);
 
 // The sixteen clothing types of the wardrobe, in its order, and the ten hair styles.
 const std::vector<std::string>& nameTypeCloth();

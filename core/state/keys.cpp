@@ -1,5 +1,8 @@
 #include "core/state/keys.h"
 
+#include "core/lang/language_codes.h"
+#include "platform/store/store.h"
+
 namespace pirouelle {
 
 LanguageChoice languageForSystem(const std::string& lang) {
@@ -19,6 +22,16 @@ LanguageChoice languageForLabel(const std::string& label) {
     if (label == "Português") return {"pt", 4};
     if (label == "Indonesia") return {"in", 5};
     return {"hi", 6};
+}
+
+std::optional<LanguageChoice> languageForCode(std::string_view code) {
+    for (size_t i = 0; i < kLanguageCodes.size(); ++i)
+        if (kLanguageCodes[i] == code) return LanguageChoice{std::string(code), int(i)};
+    return std::nullopt;
+}
+
+LanguageChoice storedLanguage(const eng::Store& store) {
+    return languageForCode(store.getString("Lang")).value_or(LanguageChoice{"en", 0});
 }
 
 }  // namespace pirouelle

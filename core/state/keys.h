@@ -1,6 +1,12 @@
 #pragma once
 // Stored keys shared by several scenes and the small rules around them.
+#include <optional>
 #include <string>
+#include <string_view>
+
+namespace eng {
+class Store;
+}
 
 namespace pirouelle {
 
@@ -13,6 +19,11 @@ struct LanguageChoice {
 LanguageChoice languageForSystem(const std::string& systemLanguage);
 // The language of a dropdown label; a label matching none is Hindi.
 LanguageChoice languageForLabel(const std::string& label);
+// The language of a stored code; none for any other text ("de", "EN", "", a path).
+std::optional<LanguageChoice> languageForCode(std::string_view code);
+// The language every scene shows: an unknown "Lang" reads as English, and the dropdown position
+// follows "Lang" whatever "NumListLang" holds.
+LanguageChoice storedLanguage(const eng::Store& store);
 
 // Switch values: anything but the "on" value is off.
 inline bool isOn(const std::string& v) { return v == "on"; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/lang/lang_key.h"
+#include "core/state/keys.h"
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
 #include "platform/core/engine.h"
@@ -26,25 +27,24 @@ Para::Para() : RunFrame(game_frame::Para) {
 
 void Para::onTexts() {
     auto& e = engine();
-    const std::string code = e.store().getString("Lang");
     lngPara = {};
-    if (eng::Resources::isSafePath(code))
-        if (auto text = e.resources().readText(std::string(LangPara::folder) + code))
-            lngPara = parseLangRecord<LangPara>(*text);
+    if (auto text = e.resources().readText(langResourcePath<LangPara>(storedLanguage(e.store()).code)))
+        lngPara = parseLangRecord<LangPara>(*text);
     wordMoves = lngPara.wordMoves;
     wordRecord = lngPara.wordRecord;
     wordTime = lngPara.wordTime;
     wordEndTime = lngPara.wordEndTime;
     view::setText(countStepTxt, movesText());
-    view::setText(wordRecordTxt, wordRecord + ": 0");
+    view::setText(wordRecordTxt, wordRecord + ": \u2013");
     view::setText(txtContinue, wordEndTime + "\n" + lng.wordContRew);
     view::setText(endTimeTxt, wordEndTime);
 }
 
 void Para::onSceneStart() {
     auto& store = engine().store();
-    if (!store.has(kRecordKey)) store.setInt(kRecordKey, kNoRecord);
-    else if (store.getInt(kRecordKey) != kNoRecord) showRecord(store.getInt(kRecordKey));
+    const auto record = paraRecord(store.getInt(kRecordKey));
+    if (record) showRecord(*record);
+    else if (!store.has(kRecordKey) || store.getInt(kRecordKey) != kNoRecord) store.setInt(kRecordKey, kNoRecord);
     engine().routines().start(object(), planeFly());
     // Until the first begin the clock shows the time the level gives.
     view::setText(txtTimeGame, clockText(runSeconds()));
@@ -57,11 +57,16 @@ eng::Routine Para::planeFly() {
     }
 }
 
+std::optional<int> paraRecord(int stored) {
+    if (stored <= 0 || stored > Para::kMaxRecord) return std::nullopt;
+    return stored;
+}
+
 std::string Para::movesText() const { return wordMoves + ":\n" + std::to_string(countStep); }
 
 void Para::showRecord(int moves) {
     view::setText(recordTxt, wordRecord + ": " + std::to_string(moves));
-    // The placeholder "…: 0" sits under the record until there is one.
+    // The placeholder with a dash sits under the record until there is one.
     view::show(recordTxt);
     view::hide(wordRecordTxt);
 }
@@ -147,7 +152,8 @@ eng::Routine Para::checkPara() {
 
 void Para::storeRecord() {
     auto& store = engine().store();
-    if (countStep >= store.getInt(kRecordKey)) return;
+    const auto record = paraRecord(store.getInt(kRecordKey));
+    if (!paraRecord(countStep) || (record && countStep >= *record)) return;
     store.setInt(kRecordKey, countStep);
     showRecord(countStep);
 }

@@ -3,6 +3,7 @@
 // cards that match leave the board, two that differ turn back. All ten pairs before the clock runs out
 // win the run; every turned card is a move, and the fewest moves of a won run are the stored record.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/lang/play_lang.h"
@@ -15,6 +16,7 @@ public:
     static constexpr int kCards = 20;
     static constexpr int kPairs = kCards / 2;
     static constexpr int kNoRecord = 2147483647;  // "ParaRecord" before the first won run
+    static constexpr int kMaxRecord = 1000000;    // far beyond the moves of any run a player can win
     static constexpr double kJudgeSeconds = 0.5;
     static constexpr double kWinSeconds = 0.6;
     static constexpr int kContinueSeconds = 45;
@@ -83,6 +85,9 @@ private:
 
     eng::RoutineHandle checkIE_;
 };
+
+// The record a stored "ParaRecord" holds: none for the marker, text, 0, negatives and impossible counts.
+std::optional<int> paraRecord(int stored);
 
 void registerParaScene(eng::Engine& engine);
 

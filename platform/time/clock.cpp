@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace eng {
 
@@ -54,6 +55,11 @@ std::optional<TimePoint> Clock::parse(std::string_view text) {
     tm.tm_isdst = -1;
     std::time_t tt = std::mktime(&tm);
     if (tt == static_cast<std::time_t>(-1)) return std::nullopt;
+    // A time point holds about 292 years either side of 1970; a date beyond that would overflow it.
+    using Limits = std::numeric_limits<std::chrono::system_clock::rep>;
+    const auto maxSeconds = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::duration(Limits::max())).count();
+    if (tt > maxSeconds) return std::nullopt;
     return std::chrono::system_clock::from_time_t(tt);
 }
 

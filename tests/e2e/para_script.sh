@@ -9,7 +9,7 @@ say <<'JSON'
 {"cmd":"expect","name":"down","sprite":"kupa/2"}
 {"cmd":"expect","name":"countStepTxt","text":"Moves:\n0"}
 {"cmd":"expect","name":"txtTimeGame","text":"02:00"}
-{"cmd":"expect","name":"wordRecordTxt","text":"Best: 0"}
+{"cmd":"expect","name":"wordRecordTxt","text":"Best: –"}
 {"cmd":"expect","key":"ParaRecord","value":2147483647}
 {"cmd":"step","seconds":1}
 {"cmd":"press","op":"StartGame"}

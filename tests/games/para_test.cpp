@@ -58,7 +58,7 @@ TEST(ParaScene, FirstStartWritesNoRecordAndLeavesTheRecordTextAlone) {
     game.snap("start");
     EXPECT_EQ(game.store().getInt("ParaRecord"), Para::kNoRecord);
     EXPECT_EQ(game.text("recordTxt"), "");
-    EXPECT_EQ(game.text("wordRecordTxt"), "Best: 0");
+    EXPECT_EQ(game.text("wordRecordTxt"), "Best: \u2013") << "no record yet: a dash, not 0";
     EXPECT_EQ(game.text("countStepTxt"), "Moves:\n0");
     EXPECT_EQ(game.text("txtContinue"), "Time's up!\nContinue?");
     EXPECT_TRUE(game.shown("beginBtn"));
@@ -72,6 +72,22 @@ TEST(ParaScene, FirstStartWritesNoRecordAndLeavesTheRecordTextAlone) {
         EXPECT_EQ(game.text("recordTxt"), stored == Para::kNoRecord ? "" : "Best: 31");
         EXPECT_EQ(game.store().getInt("ParaRecord"), stored);
     }
+}
+
+// A record that is text or that no run can have made shows as none and is stored again as none.
+TEST(ParaScene, AnImpossibleStoredRecordIsNoRecord) {
+    ParaGame game("odd-record");
+    for (int stored : {0, -5, Para::kMaxRecord + 1}) {
+        game.store().setInt("ParaRecord", stored);
+        game.enter();
+        EXPECT_EQ(game.text("recordTxt"), "") << stored;
+        EXPECT_EQ(game.text("wordRecordTxt"), "Best: \u2013") << stored;
+        EXPECT_EQ(game.store().getInt("ParaRecord"), Para::kNoRecord) << stored;
+    }
+    game.store().setString("ParaRecord", "12");
+    game.enter();
+    EXPECT_EQ(game.text("recordTxt"), "");
+    EXPECT_EQ(game.store().all().at("ParaRecord"), eng::StoredValue(Para::kNoRecord)) << "a text is replaced";
 }
 
 TEST(ParaScene, BeginDealsTenPicturesTwiceAndStartsTheClockOfTheLevel) {
@@ -139,7 +155,9 @@ TEST(ParaScene, AWinPaysAndKeepsTheFewestMovesAsTheRecord) {
         int misses;  // wrong attempts on the way (two moves each)
         int after;
     };
-    const Case cases[] = {{Para::kNoRecord, 0, 20}, {24, 0, 20}, {20, 0, 20}, {22, 1, 22}, {18, 0, 18}, {30, 2, 24}};
+    // A stored record no run can have made (0, negative, beyond any run) counts as none.
+    const Case cases[] = {{Para::kNoRecord, 0, 20}, {24, 0, 20}, {20, 0, 20}, {22, 1, 22}, {18, 0, 18}, {30, 2, 24},
+                          {0, 0, 20}, {-5, 0, 20}, {Para::kMaxRecord + 1, 0, 20}, {Para::kNoRecord - 1, 1, 22}};
     for (const Case& c : cases) {
         ParaGame game("win-" + std::to_string(c.stored) + "-" + std::to_string(c.misses));
         game.store().setInt("ParaRecord", c.stored);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hub/main_scene.h"
-#include "hub/outfit_path.h"
+#include "core/state/outfit_path.h"
 #include "platform/anim/particle_system.h"
 #include "platform/input/input.h"
 #include "tests/support/game_fixture.h"
@@ -219,9 +219,14 @@ TEST(HubOutfit, TheNextStartRestoresTheSameOutfitSilently) {
     }
 }
 
+// The body and the eyes fall back to the first ones; every other layer stays bare.
 TEST(HubOutfit, StoredValuesThatAreNotGarmentsLeaveTheLayerBare) {
     struct Case {
         const char *key, *value, *layer;
+    };
+    const auto expected = [](const Case& c) -> std::string {
+        if (std::string(c.key) == "PathGirl") return "girl/1";
+        return std::string(c.key) == "PathEye" ? "eye/Happy/1" : "";
     };
     const Case cases[] = {
         {"PathUp", "../blusa/1", "up"},         {"PathUp", "/etc/hostname", "up"},
@@ -235,7 +240,8 @@ TEST(HubOutfit, StoredValuesThatAreNotGarmentsLeaveTheLayerBare) {
         {"PathSviter", "kurtka/2/2", "sviter"}, {"PathUkras", "ukras/ear/1", "ukras"},
         {"PathHairDown", "hair/wig/1", "hair_down"}, {"PathHairDown", "hair/../../x/1", "hair_down"},
         {"PathGirl", "girl/7", "GIRL"},         {"PathGirl", "\x01\xff", "GIRL"},
-        {"PathEye", "eye/Angry/1", "eye"},      {"PathPet", "pet/3", "pet"},
+        {"PathEye", "eye/Angry/1", "eye"},      {"PathEye", "eye/Happy/", "eye"},
+        {"PathEye", "eye/Sad/7", "eye"},        {"PathPet", "pet/3", "pet"},
     };
     Game g("outfit-bad-paths", "en");
     g.play();
@@ -244,8 +250,9 @@ TEST(HubOutfit, StoredValuesThatAreNotGarmentsLeaveTheLayerBare) {
         g.run({{"cmd", "load"}, {"scene", "Main"}});
         g.t.frames(2);
         ASSERT_EQ(g.t.engine.scenes().activeName(), "Main") << c.value;
-        EXPECT_EQ(sprite(g, c.layer), "") << c.key << " = " << c.value;
-        g.store().setString(c.key, "");
+        EXPECT_EQ(sprite(g, c.layer), expected(c)) << c.key << " = " << c.value;
+        EXPECT_EQ(g.store().getString(c.key), expected(c)) << "stored back as worn: " << c.key;
+        g.store().setString(c.key, expected(c));
     }
 }
 

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class Store;
+}
+
 namespace pirouelle::outfit_path {
 
 std::vector<std::string> split(std::string_view path);
@@ -22,5 +26,12 @@ struct Garment {
 };
 // The garment a stored outfit key names, when its value has exactly the form that key holds.
 std::optional<Garment> parse(std::string_view key, std::string_view value);
+
+// The one rule for a stored outfit value: kept when it names a garment of the catalogue in the form
+// that key holds (so its picture exists); otherwise the first body or eye for "PathGirl" and
+// "PathEye", and nothing worn for every other key.
+std::string soundPath(std::string_view key, std::string_view value);
+// The outfit key as every scene reads it, by that rule.
+std::string stored(const eng::Store& store, const std::string& key);
 
 }  // namespace pirouelle::outfit_path

@@ -1,10 +1,11 @@
-#include "hub/outfit_path.h"
+#include "core/state/outfit_path.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
 #include "core/catalogue/catalogue.h"
+#include "platform/store/store.h"
 
 namespace pirouelle::outfit_path {
 
@@ -83,5 +84,19 @@ std::optional<Garment> parse(std::string_view key, std::string_view value) {
     if (k == "PathPet") return plain(parts, {"pet"});
     return std::nullopt;
 }
+
+std::string soundPath(std::string_view key, std::string_view value) {
+    const auto garment = parse(key, value);
+    // Only some blouses have a picture for wearing under a sweater.
+    const bool underSweater = part(value, 1) == "blusa2";
+    if (garment && size_t(garment->num) < defaultCatalogue(garment->type).info.size() &&
+        (!underSweater || hasUnderSweater(garment->num + 1)))
+        return std::string(value);
+    if (key == "PathGirl") return "girl/1";
+    if (key == "PathEye") return "eye/Happy/1";
+    return {};
+}
+
+std::string stored(const eng::Store& store, const std::string& key) { return soundPath(key, store.getString(key)); }
 
 }  // namespace pirouelle::outfit_path
