@@ -125,6 +125,29 @@ TEST(GameMenu, ClosingStopsTheCountdownsAndReopeningCountsFromTheStoredTime) {
     EXPECT_NEAR(g.object("ParaEnergy")["fill"].get<double>(), (100 + 10 + 2 + 90) / 300.0, 2.0 / 300);
 }
 
+// A win date the game cannot use (unreadable, missing, in the future, far beyond any clock) rests the
+// game one whole cooldown from the first look, and no more.
+TEST(GameMenu, AnOddWinDateRestsTheGameOnceForItsCooldown) {
+    for (const char* date : {"garbage", "", "2026-13-45 99:99:99", "9999-12-31 23:59:59", "+5h", "missing"}) {
+        Hub g("odd-date");
+        g.store().setString("Para", "close");
+        if (std::string(date) == "missing") g.store().remove("DataPara");
+        else if (std::string(date) == "+5h") g.store().setString("DataPara", eng::Clock::format(g.t.engine.clock().now() + std::chrono::hours(5)));
+        else g.store().setString("DataPara", date);
+        g.openMenu();
+        EXPECT_TRUE(g.resting("Para")) << date;
+        EXPECT_EQ(g.object("ParaTimeLeft")["text"], "00:05:00") << date;
+        EXPECT_EQ(g.store().getString("DataPara"), g.t.engine.clock().nowText()) << "stored again as now: " << date;
+        g.press("closeGame");
+        g.t.seconds(2);
+        g.run({{"cmd", "clock"}, {"advance", 290}});
+        g.openMenu();
+        EXPECT_EQ(g.object("ParaTimeLeft")["text"], "00:00:08") << "counted from the first look: " << date;
+        g.t.seconds(9);
+        EXPECT_EQ(g.store().getString("Para"), "open") << date;
+    }
+}
+
 TEST(GameMenu, AGameAdvertWatchedToTheEndOpensTheGameAndOneClosedEarlyClosesTheMenu) {
     for (bool watched : {true, false}) {
         Hub g(watched ? "advert-watched" : "advert-early");

@@ -143,6 +143,23 @@ TEST(Present, PickedCardPaysAndTheBoxComesBackAWholeDayLater) {
     EXPECT_EQ(g.store().getString("Present"), "true");
 }
 
+// A taken date that cannot be read or lies ahead holds the present back one whole day from the first
+// look, never for ever.
+TEST(Present, AnOddTakenDateBringsThePresentBackADayAfterTheFirstLook) {
+    for (const char* date : {"garbage", "2999-01-01 00:00:00", "9999-99-99 99:99:99"}) {
+        Game g("present-odd", "en");
+        enterHub(g);
+        g.store().setString("Present", "false");
+        g.store().setString("DataPresent", date);
+        reloadHub(g);
+        EXPECT_FALSE(active(g, "present")) << date;
+        g.run({{"cmd", "clock"}, {"advance", 86400}});
+        reloadHub(g);
+        EXPECT_TRUE(active(g, "present")) << date;
+        EXPECT_EQ(g.store().getString("Present"), "true") << date;
+    }
+}
+
 TEST(Present, ClosedBeforePickingItStaysOnOffer) {
     Game g("present-close", "en");
     enterHub(g);

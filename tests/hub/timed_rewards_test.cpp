@@ -2,6 +2,8 @@
 // they need, and what taking one (or leaving its advert early) restarts.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/ads/advert.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
@@ -74,6 +76,28 @@ TEST(TimedRewards, EachRewardRestsItsLevelsTimeAndOffersItsLevelsAmount) {
         EXPECT_EQ(text(g, "txtCountBuy" + n), c.amount) << "reward " << n << " at level " << c.level;
         EXPECT_TRUE(shown(c.reward == 1 ? h.shadowBuy1 : h.shadowBuy2)) << "reward " << n;
         EXPECT_FALSE(shown(c.reward == 1 ? h.btnGetBuy1 : h.btnGetBuy2)) << "reward " << n;
+    }
+}
+
+// A taken time that cannot be read or lies ahead (the clock set back) rests the reward its own length
+// once, from the first look: neither for ever nor for the hours the clock went back.
+TEST(TimedRewards, AnOddTakenTimeRestsTheRewardOnceForItsLength) {
+    Game g("timed-odd", "en");
+    firstStart(g);
+    for (const std::string date : {std::string("garbage"), std::string(),
+                                   eng::Clock::format(g.t.engine.clock().now() + std::chrono::hours(6))}) {
+        startHub(g, 1, true);
+        g.store().setString("TimeBuy2", date);
+        openShop(g);
+        EXPECT_EQ(text(g, "timeBuy2"), "02:00:00") << date;
+        g.run({{"cmd", "press"}, {"op", "closeShop"}});
+        g.t.seconds(2);
+        g.run({{"cmd", "clock"}, {"advance", 2 * 3600}});
+        openShop(g);
+        g.t.seconds(2);
+        EXPECT_FALSE(shown(hub(g).shadowBuy2)) << "ready after its two hours: " << date;
+        g.run({{"cmd", "press"}, {"op", "closeShop"}});
+        g.t.seconds(2);
     }
 }
 

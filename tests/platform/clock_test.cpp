@@ -43,3 +43,19 @@ TEST(Clock, UnreadableTextsCountAsNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A time point spans about 292 years either side of 1970: dates beyond are refused, not wrapped.
+TEST(Clock, DatesBeyondWhatATimePointHoldsAreUnreadable) {
+    eng::Clock c(true);
+    for (const char* far : {"2263-01-01 00:00:00", "9999-12-31 23:59:59"}) {
+        EXPECT_FALSE(eng::Clock::parse(far)) << far;
+        EXPECT_EQ(c.secondsSince(far), 0) << far;
+    }
+    const auto near = eng::Clock::parse("2200-01-01 00:00:00");
+    ASSERT_TRUE(near);
+    EXPECT_LT(c.secondsSince("2200-01-01 00:00:00"), -int64_t(150) * 365 * 86400);
+}
+
+}  // namespace
