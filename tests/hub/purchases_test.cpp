@@ -48,6 +48,11 @@ void enterHub(Game& g, const Progress& p = {}) {
     g.t.seconds(1);
 }
 
+void reloadHub(Game& g) {
+    g.run({{"cmd", "load"}, {"scene", "Main"}});
+    g.t.seconds(1);
+}
+
 // Most type buttons lie beyond the row's visible part: the button's operation is called directly.
 void choose(Game& g, const std::string& type) {
     hub(g).ChooseTypeCloth(type);
@@ -133,6 +138,59 @@ TEST(Purchase, PaysCoinsWithinTheLevelAndCrystalsAboveIt) {
         expectProgress(g, c.after, c.type);
         EXPECT_TRUE(stored(g, c.type).info[size_t(c.index)].stateCost) << c.type;
         EXPECT_FALSE(stored(g, c.type).info[size_t(c.index)].newCloth) << c.type;
+    }
+}
+
+// The stored "jince" list with one garment's record changed as given.
+std::string jinceWith(size_t index, const nlohmann::json& change) {
+    auto j = nlohmann::json::parse(pirouelle::toJson(pirouelle::defaultCatalogue("jince")));
+    j["info"][index].update(change);
+    return j.dump();
+}
+
+// Prices and levels are the game's own whatever the stored list says.
+TEST(Purchase, ChargesTheGamesOwnPriceWhateverTheStoredListSays) {
+    using nlohmann::json;
+    // Jeans 4 are sold from level 3 for 45 coins, 3 crystals below it.
+    const json changes[] = {{{"costCoin", -100}}, {{"costCoin", 10.0}}, {{"costCoin", nullptr}},
+                            {{"costCoin", "45"}}, {{"costCoin", 2147483647}}, {{"level", 1}, {"costCrystall", -7}}};
+    for (const json& change : changes) {
+        for (int level : {3, 1}) {
+            Game g("buy-odd-price", "en");
+            enterHub(g, {level, 0, 120, 5});
+            g.store().setString("jince", jinceWith(3, change));
+            reloadHub(g);
+            buy(g, "jince", 3);
+            const Progress after = level == 3 ? Progress{3, 12, 75, 5} : Progress{1, 7, 120, 2};
+            expectProgress(g, after, change.dump() + " at level " + std::to_string(level));
+            EXPECT_EQ(stored(g, "jince").info[3].costCoin, 45) << "stored back in the game's own form";
+        }
+    }
+}
+
+// Only the owned and new marks are read from the stored list, by position, in any plain spelling.
+TEST(Purchase, AStoredListKeepsItsPurchasesWhenItIsOddlyWrittenOrSized) {
+    using nlohmann::json;
+    InfoCloth owned = pirouelle::defaultCatalogue("jince");
+    owned.info[1].stateCost = true;
+    owned.info[1].newCloth = false;
+    auto withLength = [&](int delta) {
+        auto j = json::parse(jinceWith(1, {{"stateCost", true}, {"newCloth", false}}));
+        if (delta < 0) j["info"].erase(j["info"].size() - 1);
+        else j["info"].push_back(j["info"][0]);
+        return j.dump();
+    };
+    const std::string texts[] = {jinceWith(1, {{"stateCost", "true"}, {"newCloth", 0}}),
+                                 jinceWith(1, {{"stateCost", 1}, {"newCloth", "false"}}), withLength(-1),
+                                 withLength(+1)};
+    for (const std::string& text : texts) {
+        Game g("buy-odd-owned", "en");
+        enterHub(g);
+        g.store().setString("jince", text);
+        reloadHub(g);
+        choose(g, "jince");
+        EXPECT_EQ(stored(g, "jince"), owned) << text;
+        EXPECT_EQ(hub(g).classWP.size(), owned.info.size()) << text;
     }
 }
 

@@ -135,6 +135,34 @@ TEST(Settings, OpeningShowsTheStoredLanguageAndPutsTheProductWindowAway) {
     EXPECT_EQ(g.store().getString("Lang"), "pt") << "showing the language does not choose it again";
 }
 
+// A stored language the game does not have reads as English everywhere, the dropdown included; a
+// dropdown position that disagrees with the language follows the language.
+TEST(Settings, AnUnknownLanguageReadsAsEnglishAndTheDropdownFollowsTheLanguage) {
+    struct Case {
+        const char* lang;
+        int numListLang;
+        const char *label, *shop;  // the dropdown's entry and the shop button's word
+        int index;
+    };
+    const Case cases[] = {
+        {"de", 3, "English", "Shop", 0},       {"EN", 0, "English", "Shop", 0},
+        {"", 6, "English", "Shop", 0},         {"../Main/en", 0, "English", "Shop", 0},
+        {"ru_RU/../en", 2, "English", "Shop", 0}, {"fr", 4, "Le français", "Boutique", 1},
+    };
+    Game g("settings-odd-lang", "en");
+    enterHub(g);
+    for (const Case& c : cases) {
+        g.store().setString("Lang", c.lang);
+        g.store().setInt("NumListLang", c.numListLang);
+        reloadHub(g);
+        EXPECT_EQ(g.object("wordShop")["text"], c.shop) << "Lang = " << c.lang;
+        openSettings(g);
+        EXPECT_EQ(hub(g).drop->get<eng::Dropdown>()->value(), c.index) << "Lang = " << c.lang;
+        EXPECT_EQ(g.object("labelDrop")["text"], c.label) << "Lang = " << c.lang;
+        EXPECT_EQ(g.store().getString("Lang"), c.lang) << "reading does not choose a language";
+    }
+}
+
 TEST(Settings, ResetAsksFirstAndYesStartsTheGameOver) {
     Game g("settings-reset", "en");
     enterHub(g);

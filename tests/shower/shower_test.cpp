@@ -145,6 +145,21 @@ TEST(ShowerScene, ADirtyGirlWashedStepByStepIsStoredCleanWithHappyEyes) {
     game.snap("clean");
 }
 
+// Stored eyes that name no eye are the first eyes, and the wash leaves them happy, never a bare path.
+TEST(ShowerScene, AWashOfOddlyStoredEyesLeavesTheFirstHappyEyes) {
+    for (const char* eye : {"eye/Sad", "eye/Happy/", "eye/Sad/99", "../eye/Sad/1", "eye/Sad/3/3"}) {
+        ShowerGame game("odd-eye");
+        game.enter(true);
+        game.store().setString("PathEye", eye);
+        game.load();
+        game.girl().final();
+        game.t.seconds(3);
+        EXPECT_EQ(game.store().getString("PathEye"), "eye/Happy/1") << eye;
+        EXPECT_EQ(game.sprite("eye"), "eye/Happy/1") << eye;
+        EXPECT_EQ(game.sprite("closeEye"), "eye/Happy/1/1") << eye;
+    }
+}
+
 TEST(ShowerScene, ACleanGirlsShowerRestartsTheCountdownAndPaysNothing) {
     ShowerGame game("clean");
     game.store().setInt("BathRoomBegin", 1);
