@@ -2,6 +2,8 @@
 // 10 at every level; a hub start after the time is up shows her dirty at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/anim/particle_system.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
@@ -80,6 +82,30 @@ TEST(Dirtiness, TheHubStartCountsFromTheLastShower) {
             expectDirty(g, c.what);
         }
         EXPECT_EQ(s.getInt("BathRoomBegin"), c.bathRoomBegin) << "only a real shower changes it: " << c.what;
+    }
+}
+
+// A shower date that cannot be read or lies ahead starts the countdown from the first hub start, so
+// she still gets dirty, and no later than the countdown's length.
+TEST(Dirtiness, AnOddShowerDateCountsFromTheFirstLook) {
+    Game g("dirty-odd-date", "en");
+    g.play();
+    g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
+    for (const std::string date : {std::string("garbage"), std::string(),
+                                   eng::Clock::format(g.t.engine.clock().now() + std::chrono::hours(30))}) {
+        auto& s = g.store();
+        s.setInt("BathRoomBegin", 2);
+        s.setString("shower", "clear");
+        s.setString("PathEye", "eye/Happy/3");
+        s.setString("DataShower", date);
+        g.run({{"cmd", "load"}, {"scene", "Main"}});
+        g.t.frames(2);
+        expectClean(g, date);
+        EXPECT_EQ(s.getString("DataShower"), g.t.engine.clock().nowText()) << date;
+        g.run({{"cmd", "clock"}, {"advance", 10 * 60}});
+        g.run({{"cmd", "load"}, {"scene", "Main"}});
+        g.t.frames(2);
+        expectDirty(g, date);
     }
 }
 
