@@ -77,7 +77,8 @@ void cloth(const OutfitLayers& l, const eng::Store& store, OutfitVariant variant
     const auto girlParts = parts(girl);
     setSprite(l.lips, std::string("lips/Happy/") + (girlParts.size() >= 2 && girlParts[1] == "1" ? "1" : "2"));
 
-    const std::string hairDown = outfit_path::stored(store, "PathHairDown"), hairUp = outfit_path::stored(store, "PathHairUp");
+    const std::string hairDown = outfit_path::stored(store, "PathHairDown");
+    const std::string hairUp = outfit_path::stored(store, "PathHairUp");
     if (!hairDown.empty()) {
         setSprite(l.hair_down, hairDown);
         setSprite(l.hair_up, "");

@@ -1,8 +1,8 @@
 #include "hub/close_cloth.h"
 
+#include "core/state/outfit_path.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "core/state/outfit_path.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/store/store.h"

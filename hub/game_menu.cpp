@@ -3,12 +3,12 @@
 #include <iterator>
 #include <optional>
 
-#include "core/state/outfit_path.h"
 #include "core/ads/advert.h"
 #include "core/clock_text.h"
 #include "core/lang/lang_records.h"
 #include "core/lang/play_lang.h"
 #include "core/state/keys.h"
+#include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
@@ -135,7 +135,8 @@ bool ScriptMainScene::checkClothForGame(const std::string& game) {
     const std::string down = outfit_path::stored(store, "PathDown");
     const bool clean = store.getString("shower") == "clear";
     const bool clothes = para ? garmentType(down) == "kupa"
-                              : dressed(down, outfit_path::stored(store, "PathUp"), outfit_path::stored(store, "PathSviter"));
+                              : dressed(down, outfit_path::stored(store, "PathUp"),
+                                        outfit_path::stored(store, "PathSviter"));
     const bool shoes = !outfit_path::stored(store, "PathShoes").empty();
     for (eng::GameObject* o : {g1, g2, txtPunkt1, txtPunkt2}) view::show(o);
     view::show(g3, !para);

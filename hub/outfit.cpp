@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "core/catalogue/catalogue.h"
+#include "core/state/outfit_path.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "core/state/outfit_path.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
@@ -180,8 +180,8 @@ struct Dressing {
         const std::string bottomWorn = outfit_path::stored(store, "PathDown");
         const std::string bottomType = outfit_path::part(bottomWorn, 0);
         if (bottomType == "platya" || bottomType == "kupa" || bottomWorn == "shorts/7") takeOff(hub.down, "PathDown");
-        const bool underTop =
-            shows(hub.sviter) && outfit_path::hasUnderSweater(n) && outfit_path::stored(store, "PathSviter") != "kurtka/2";
+        const bool underTop = shows(hub.sviter) && outfit_path::hasUnderSweater(n) &&
+                              outfit_path::stored(store, "PathSviter") != "kurtka/2";
         worn(hub.up, (underTop ? "blusa/blusa2/" : "blusa/") + std::to_string(n), "PathUp");
         effect(hub.effectDressUp);
     }

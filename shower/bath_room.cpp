@@ -1,10 +1,10 @@
 // The shower scene's controller: start-up, the girl's face, the smile, the reward and the exit.
 #include "shower/bath_room.h"
 
-#include "core/state/outfit_path.h"
 #include "core/lang/lang_key.h"
-#include "core/state/keys.h"
 #include "core/progress/scene_progression.h"
+#include "core/state/keys.h"
+#include "core/state/outfit_path.h"
 #include "core/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"

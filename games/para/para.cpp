@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/lang/lang_key.h"
-#include "core/state/keys.h"
 #include "core/progress/progress_tables.h"
+#include "core/state/keys.h"
 #include "core/view.h"
 #include "platform/core/engine.h"
 #include "platform/resources/resources.h"

@@ -129,8 +129,8 @@ TEST(OddStoredValues, EveryScenePlaysOnWithSoundTextsPicturesAndTotals) {
                 if (std::holds_alternative<int>(value)) g.store().setInt(key, std::get<int>(value));
                 else g.store().setString(key, std::get<std::string>(value));
             }
-            const bool negativeTotalsFed = std::string(group.name) == "progress" && std::holds_alternative<int>(value) &&
-                                           std::get<int>(value) < 0;
+            const bool negativeTotalsFed = std::string(group.name) == "progress" &&
+                                           std::holds_alternative<int>(value) && std::get<int>(value) < 0;
             for (const char* scene : kScenes) {
                 const std::string what = std::string(group.name) + " = " + describe(value) + " in " + scene;
                 Visit v = visit(g, scene);
@@ -143,7 +143,8 @@ TEST(OddStoredValues, EveryScenePlaysOnWithSoundTextsPicturesAndTotals) {
                 }
                 for (const std::string& path : shownWith[scene]) {
                     const eng::GameObject* o = g.t.engine.scenes().findPath(path.substr(1));
-                    if (o && o->activeInHierarchy() && !v.texts.count(path)) ADD_FAILURE() << what << ": " << path << " blank";
+                    if (o && o->activeInHierarchy() && !v.texts.count(path))
+                        ADD_FAILURE() << what << ": " << path << " blank";
                 }
             }
         }

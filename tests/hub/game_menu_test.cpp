@@ -132,7 +132,8 @@ TEST(GameMenu, AnOddWinDateRestsTheGameOnceForItsCooldown) {
         Hub g("odd-date");
         g.store().setString("Para", "close");
         if (std::string(date) == "missing") g.store().remove("DataPara");
-        else if (std::string(date) == "+5h") g.store().setString("DataPara", eng::Clock::format(g.t.engine.clock().now() + std::chrono::hours(5)));
+        else if (std::string(date) == "+5h")
+            g.store().setString("DataPara", eng::Clock::format(g.t.engine.clock().now() + std::chrono::hours(5)));
         else g.store().setString("DataPara", date);
         g.openMenu();
         EXPECT_TRUE(g.resting("Para")) << date;
