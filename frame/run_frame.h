@@ -22,6 +22,7 @@
 //   };
 //   // when the last heart is gone:  endLostRun();
 //   // at the last key:              storeRunWon();   on the present:  openPanelWinner();
+//   // (everything the win earns is stored by storeRunWon; the panels only show it)
 //
 // A new run after a finished one starts fresh: games that restart by reloading (Rings, Lift, Parashut)
 // reload the scene when the lock countdown ends, so the begin button is the fresh scene's; the others
@@ -31,8 +32,10 @@
 // the "Ads" object and the sound sources; the game builds its world (outfit: buildOutfitLayers);
 // buildFrameInterface(engine, controller) builds the HUD, the pause button and every frame panel.
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "core/ads/advert.h"
 #include "core/lang/play_lang.h"
@@ -108,12 +111,16 @@ public:
 
     // Called by the game.
     void endLostRun();   // the run is lost and its objects are frozen
-    void storeRunWon();  // the switch "close" and the date of the win
+    // The win with everything it earns, stored in one frame: the switch "close", the date, the winner
+    // reward (Draw: drawn here; Collected: what the run picked up) and the experience. The panels and
+    // counters show it afterwards.
+    void storeRunWon();
+    void storeRunWon(int coins, int crystals);
     void storeGamePlayed();  // the switch and the date only: the game counts as played while the run goes on
     void markRunWon();       // the run is won without storing (when the game stored it earlier)
-    void openPanelWinner();                              // Draw: the winner panel with its draw
-    void openPanelWinner(int coins, int crystals);       // Collected: pays at once when both are 0
-    void awardExperience();  // experience (or, when finished, a second and the after-run panels)
+    void storeExperience();  // the run's experience, stored now and shown by awardExperience()
+    void openPanelWinner();  // the stored reward; Collected with nothing picked up pays on at once
+    void awardExperience();  // shows the stored experience (or, when finished, a second and the after-run panels)
     void afterRunPanels();   // lock countdown and the start panel with the time panel
 
     // Start-up steps (the frame's start runs them in this order).
@@ -158,6 +165,8 @@ private:
     bool interstitialDue() const;
     eng::Routine delayedInterstitial();
     eng::Routine finishedAward();
+    void drawWinner();
+    void storeWinnerReward();
     void stopCountdown();
 
     void declineOffer();
@@ -167,6 +176,8 @@ private:
     std::mt19937 soundRandom_;  // button pitch, kept apart from the winner draw
     State state_ = State::Start;
     bool runFinished_ = false;
+    std::pair<int, int> winnerPaid_{};  // coins and crystals stored with the win, not yet counted in
+    std::optional<Progression::StoredAward> storedAward_;
 };
 
 }  // namespace pirouelle

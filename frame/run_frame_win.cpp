@@ -2,6 +2,7 @@
 // the after-run panels with the lock countdown; sounds.
 #include <random>
 #include <string>
+#include <utility>
 
 #include "core/clock_text.h"
 #include "core/progress/progress_tables.h"
@@ -21,6 +22,18 @@ int drawIn(std::mt19937& r, int from, int to) { return std::uniform_int_distribu
 void RunFrame::storeRunWon() {
     storeGamePlayed();
     markRunWon();
+    drawWinner();
+    storeWinnerReward();
+    storeExperience();
+}
+
+void RunFrame::storeRunWon(int coins, int crystals) {
+    collectedCoins = coins;
+    collectedCrystals = crystals;
+    storeGamePlayed();
+    markRunWon();
+    storeWinnerReward();
+    storeExperience();
 }
 
 void RunFrame::storeGamePlayed() {
@@ -34,25 +47,36 @@ void RunFrame::markRunWon() {
     runFinished_ = true;
 }
 
-void RunFrame::openPanelWinner() {
-    const int d = drawIn(r, 1, data_.drawEnd);
-    tWinner = d - 1;
+void RunFrame::drawWinner() {
+    tWinner = drawIn(r, 1, data_.drawEnd) - 1;
     const size_t i = size_t(ProgressTables::levelIndex(progress.level));
-    const bool crystals = data_.drawPaysCrystals(d);
-    view::setText(countTxtWin, std::to_string(crystals ? crystallRewLevel[i] : listCoin[i]));
-    view::setPicture(imageValueWin, crystals ? crystallSprite : cointSprite);
-    view::show(panelWinnerCount);
+    const bool crystals = data_.drawPaysCrystals(tWinner + 1);
+    collectedCoins = crystals ? 0 : listCoin[i];
+    collectedCrystals = crystals ? crystallRewLevel[i] : 0;
 }
 
-void RunFrame::openPanelWinner(int coins, int crystals) {
-    collectedCoins = coins;
-    collectedCrystals = crystals;
-    if (coins == 0 && crystals == 0) {
-        engine().routines().start(object(), rewardWinner());
-        return;
+void RunFrame::storeWinnerReward() {
+    winnerPaid_ = {progress.bankCoin(collectedCoins), progress.bankCrystall(collectedCrystals)};
+}
+
+void RunFrame::storeExperience() {
+    if (progress.progressionFinished()) storedAward_.reset();
+    else storedAward_ = progress.storeWonRun();
+}
+
+void RunFrame::openPanelWinner() {
+    if (data_.winner == WinnerKind::Collected) {
+        if (collectedCoins == 0 && collectedCrystals == 0) {
+            engine().routines().start(object(), rewardWinner());
+            return;
+        }
+        view::setText(countTxtWinCoin, std::to_string(collectedCoins));
+        view::setText(countTxtWinCryst, std::to_string(collectedCrystals));
+    } else {
+        const bool crystals = collectedCrystals > 0;
+        view::setText(countTxtWin, std::to_string(crystals ? collectedCrystals : collectedCoins));
+        view::setPicture(imageValueWin, crystals ? crystallSprite : cointSprite);
     }
-    view::setText(countTxtWinCoin, std::to_string(coins));
-    view::setText(countTxtWinCryst, std::to_string(crystals));
     view::show(panelWinnerCount);
 }
 
@@ -62,34 +86,33 @@ void RunFrame::getRewardWinner() {
     engine().routines().start(object(), rewardWinner());
 }
 
+// Everything was stored with the win; the counters count it in here.
 eng::Routine RunFrame::rewardWinner() {
+    const auto [coins, crystals] = std::exchange(winnerPaid_, {});
     if (data_.winner == WinnerKind::Collected) {
         if (collectedCoins > 0) {
             view::playEffect(coinEffect);
-            progress.addCoin(collectedCoins);
+            progress.showBankedCoin(coins);
             co_await eng::seconds(data_.waitAfterCoins);
         }
         if (collectedCrystals > 0) {
             view::playEffect(crystallEffect);
-            progress.addCrystall(collectedCrystals);
+            progress.showBankedCrystall(crystals);
         }
+    } else if (collectedCrystals > 0) {
+        view::playEffect(crystallEffect);
+        progress.showBankedCrystall(crystals);
+        if (data_.waitAfterCrystals > 0) co_await eng::seconds(data_.waitAfterCrystals);
     } else {
-        const size_t i = size_t(ProgressTables::levelIndex(progress.level));
-        if (data_.drawPaysCrystals(tWinner + 1)) {
-            view::playEffect(crystallEffect);
-            progress.addCrystall(crystallRewLevel[i]);
-            if (data_.waitAfterCrystals > 0) co_await eng::seconds(data_.waitAfterCrystals);
-        } else {
-            view::playEffect(coinEffect);
-            progress.addCoin(listCoin[i]);
-        }
+        view::playEffect(coinEffect);
+        progress.showBankedCoin(coins);
     }
     awardExperience();
 }
 
 void RunFrame::awardExperience() {
-    if (!progress.progressionFinished()) {
-        progress.startExp();
+    if (storedAward_) {
+        engine().routines().start(object(), progress.showWonRun(*std::exchange(storedAward_, std::nullopt)));
         return;
     }
     engine().routines().start(object(), finishedAward());

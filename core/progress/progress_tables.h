@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace pirouelle {
 
@@ -17,6 +18,14 @@ struct ProgressTables {
     // Hub purchases at levels 1..5, by the currency that paid.
     static constexpr std::array<int, 5> getExpCoinBuy{5, 8, 12, 14, 17};
     static constexpr std::array<int, 5> getExpCrystallBuy{7, 12, 15, 18, 20};
+
+    // Every total (coins, crystals, experience) and every award stays within 0..kMaxTotal: a tampered or
+    // huge stored value never wraps, and the HUD always has room for the number.
+    static constexpr int kMaxTotal = 999'999'999;
+    static constexpr int holdTotal(int64_t value) { return int(std::clamp<int64_t>(value, 0, kMaxTotal)); }
+    static constexpr int addToTotal(int total, int64_t amount) {
+        return holdTotal(int64_t(holdTotal(total)) + std::clamp<int64_t>(amount, -kMaxTotal, kMaxTotal));
+    }
 
     // Any stored or hand-set level, held inside the tables.
     static constexpr int clampLevel(int level) { return std::clamp(level, kMinLevel, kMaxLevel); }

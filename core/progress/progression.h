@@ -4,6 +4,10 @@
 //
 // A controller owns one, binds it to its own object (routines run there), sets the scene objects and
 // hooks, and forwards the level-up animation events (LevelUpHost) to it.
+//
+// Whatever is earned is stored in the frame it is earned: the experience, the new level, its gifts and
+// the coins paid with them. The HUD may count them in later, as the award's waits and the level-up
+// sequence show them ("banked" amounts), so leaving or a kill in between loses nothing.
 #include <array>
 #include <functional>
 #include <string>
@@ -58,17 +62,37 @@ public:
     void showCoin();
     void showCrystall();
     void showExperience();
-    // A change of the field, its text and its stored key together.
+    // A change of the field, its text and its stored key together (held within 0..kMaxTotal).
     void addCoin(int amount);
     void addCrystall(int amount);
+    // Stored now; the HUD goes on showing the old count until what was paid (the result) is shown.
+    int bankCoin(int amount);
+    int bankCrystall(int amount);
+    void showBankedCoin(int paid);
+    void showBankedCrystall(int paid);
+    // Everything banked, shown at once (a run restarted before its payment was shown).
+    void showAllBanked();
     // "EndGameExp" is 1: no scene awards experience any more.
     bool progressionFinished() const;
 
-    // The award of a won run (callers skip it once progression is finished).
+    enum class Outcome { BelowTarget, LevelUp, LastLevelFull };
+    // What an award stored, kept until the scene shows it.
+    struct StoredAward {
+        Outcome outcome = Outcome::BelowTarget;
+        int amount = 0;       // the experience added
+        int coinsFirst = 0;   // coins paid before the experience (the shower's wash)
+    };
+
+    // The award of a won run (callers skip it once progression is finished): stored at once, shown
+    // with the scene's waits.
     eng::Routine exp();
     eng::RoutineHandle startExp();
+    StoredAward storeWonRun();
+    eng::Routine showWonRun(StoredAward award);
     // The award of a hub purchase: t is "coin" or "crystall", the currency that paid.
     void checkExp(int exp, const std::string& t);
+    StoredAward storePurchase(int exp, const std::string& t);
+    void showPurchase(const StoredAward& award);
 
     eng::Routine startExpStar();
     void appearStarLevel();
@@ -83,11 +107,12 @@ public:
     std::string newLevelText() const;
 
 private:
-    enum class Outcome { BelowTarget, LevelUp, LastLevelFull };
-    // Adds the experience and stores the result; the caller waits or goes on as the outcome says.
-    Outcome award(int experienceBefore, int amount);
-    void raiseLevel(int carried);
-    void fillLastLevel();
+    // Adds the experience and stores the result, level by level; the caller shows it with showAward.
+    StoredAward award(int experienceBefore, int amount);
+    void showAward(const StoredAward& award);
+    void raiseLevel();  // one level, its gifts banked
+    void showLastLevelFull();
+    int change(int& total, int& unshown, const char* key, int amount, bool show);
     void run(eng::Routine r);
     void playSound(const std::string& clip);
     void endSequence();
@@ -96,6 +121,10 @@ private:
 
     SceneProgression data_;
     eng::GameObject* owner_ = nullptr;
+    // Stored but not yet counted in by the HUD.
+    int coinUnshown_ = 0, crystallUnshown_ = 0;
+    // Gifts of the levels raised, which the level-up sequence counts in.
+    int giftCoins_ = 0, giftCrystals_ = 0;
 };
 
 }  // namespace pirouelle

@@ -18,11 +18,11 @@ void Progression::initFourParams() {
     // A tampered level is held inside the tables; the stored value is left as it is.
     level = ProgressTables::clampLevel(s.getInt("Level"));
     showLevelBadge();
-    coin = s.getInt("Coin");
+    coin = ProgressTables::holdTotal(s.getInt("Coin"));
     showCoin();
-    crystall = s.getInt("Crystall");
+    crystall = ProgressTables::holdTotal(s.getInt("Crystall"));
     showCrystall();
-    experience = s.getInt("Experience");
+    experience = ProgressTables::holdTotal(s.getInt("Experience"));
     showExperience();
     view::setFill(fillExp, 0);
     view::setFill(fillExp, view::fill(fillExp) + float(experience) / float(target()));
@@ -31,22 +31,46 @@ void Progression::initFourParams() {
 void Progression::showLevelBadge() {
     view::setPicture(txtLevel, levelPicture[ProgressTables::levelIndex(level)]);
 }
-void Progression::showCoin() { view::setText(txtCoin, std::to_string(coin)); }
-void Progression::showCrystall() { view::setText(txtCrystall, std::to_string(crystall)); }
+void Progression::showCoin() { view::setText(txtCoin, std::to_string(ProgressTables::holdTotal(coin - coinUnshown_))); }
+void Progression::showCrystall() {
+    view::setText(txtCrystall, std::to_string(ProgressTables::holdTotal(crystall - crystallUnshown_)));
+}
 void Progression::showExperience() {
     view::setText(txtExp, std::to_string(experience) + "/" + std::to_string(target()));
 }
 
-void Progression::addCoin(int amount) {
-    coin += amount;
-    showCoin();
-    store().setInt("Coin", coin);
+int Progression::change(int& total, int& unshown, const char* key, int amount, bool show) {
+    const int before = total;
+    total = ProgressTables::addToTotal(total, amount);
+    store().setInt(key, total);
+    const int paid = total - before;  // after holding the total in range
+    if (!show) unshown += paid;
+    return paid;
 }
 
+void Progression::addCoin(int amount) {
+    change(coin, coinUnshown_, "Coin", amount, true);
+    showCoin();
+}
 void Progression::addCrystall(int amount) {
-    crystall += amount;
+    change(crystall, crystallUnshown_, "Crystall", amount, true);
     showCrystall();
-    store().setInt("Crystall", crystall);
+}
+int Progression::bankCoin(int amount) { return change(coin, coinUnshown_, "Coin", amount, false); }
+int Progression::bankCrystall(int amount) { return change(crystall, crystallUnshown_, "Crystall", amount, false); }
+
+void Progression::showBankedCoin(int paid) {
+    coinUnshown_ -= paid;
+    showCoin();
+}
+void Progression::showBankedCrystall(int paid) {
+    crystallUnshown_ -= paid;
+    showCrystall();
+}
+void Progression::showAllBanked() {
+    coinUnshown_ = crystallUnshown_ = giftCoins_ = giftCrystals_ = 0;
+    showCoin();
+    showCrystall();
 }
 
 bool Progression::progressionFinished() const { return store().getInt("EndGameExp") != 0; }

@@ -1,4 +1,6 @@
 // The level-up sequence: star and panel, gifts, closing animations, the level light and the final panel.
+#include <utility>
+
 #include "core/progress/progression.h"
 #include "core/view.h"
 
@@ -32,12 +34,12 @@ eng::Routine Progression::IElevelChange() {
 
     view::playEffect(coinEffect);
     playSound(bril1);
-    addCoin(ProgressTables::coinForLevel[ProgressTables::giftIndex(level)]);
+    showBankedCoin(std::exchange(giftCoins_, 0));
     if (waits.size() > 2) co_await eng::seconds(waits[2]);
 
     view::playEffect(crystallEffect);
     playSound(bril2);
-    addCrystall(ProgressTables::crystallForLevel[ProgressTables::giftIndex(level)]);
+    showBankedCrystall(std::exchange(giftCrystals_, 0));
     if (waits.size() > 3) co_await eng::seconds(waits[3]);
 
     view::stopEffect(StarWhiteStarLEvel);

@@ -266,6 +266,7 @@ void Duhi::onContinue() {
 
 void Duhi::onReset() {
     ++run_;
+    progress.showAllBanked();  // a perfume's reward whose routine stops here was stored already
     create = false;
     stopSpeed();
     for (auto* list : {&fruits, &flying_}) {

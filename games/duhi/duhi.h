@@ -73,7 +73,8 @@ public:
     eng::Routine fillPlavno(float f);
     eng::Routine fillZeroPlavno();
     eng::Routine IEErrorPanel();
-    eng::Routine rewardDuhi();
+    duhi::PerfumeReward storePerfumeReward();  // stored now, what was paid
+    eng::Routine rewardDuhi(duhi::PerfumeReward paid);
 
     // Right ingredients the current perfume needs.
     int needed() const;

@@ -43,6 +43,12 @@ eng::Routine Duhi::finishPerfume(uint64_t run) {
     setButtons(false);
     stopSpeed();
     const bool last = currentPerfume >= duhi::kPerfumes - 1;
+    // The perfume's reward (and the last one's experience) is stored with it; the counters show it later.
+    const duhi::PerfumeReward paid = storePerfumeReward();
+    if (last) {
+        markRunWon();
+        storeExperience();
+    }
     if (!last) {
         ++currentPerfume;
         storeGamePlayed();  // the hub's cooldown starts with the first finished perfume
@@ -64,7 +70,7 @@ eng::Routine Duhi::finishPerfume(uint64_t run) {
         revealBottle(duhi::bottlePlace(currentPerfume, false));
         co_await eng::seconds(0.85);
         if (run != run_) co_return;
-        launch(rewardDuhi());
+        launch(rewardDuhi(paid));
         co_await eng::seconds(1.1);
         if (run != run_) co_return;
         restartSpeed();
@@ -78,8 +84,7 @@ eng::Routine Duhi::finishPerfume(uint64_t run) {
     revealBottle(duhi::bottlePlace(currentPerfume, true));
     co_await eng::seconds(0.85);
     if (run != run_) co_return;
-    launch(rewardDuhi());
-    markRunWon();
+    launch(rewardDuhi(paid));
     awardExperience();
 }
 
@@ -100,13 +105,18 @@ void Duhi::revealBottle(int place) {
     if (auto* a = bottle ? bottle->get<eng::Animator>() : nullptr) a->play("reveal");
 }
 
-eng::Routine Duhi::rewardDuhi() {
+duhi::PerfumeReward Duhi::storePerfumeReward() {
     const duhi::PerfumeReward reward = duhi::drawPerfumeReward(r, progress.level);
-    if (reward.crystals > 0) {
-        progress.addCrystall(reward.crystals);
+    if (reward.crystals > 0) return {0, progress.bankCrystall(reward.crystals)};
+    return {progress.bankCoin(reward.coins), 0};
+}
+
+eng::Routine Duhi::rewardDuhi(duhi::PerfumeReward paid) {
+    if (paid.crystals > 0) {
+        progress.showBankedCrystall(paid.crystals);
         view::playEffect(crystallEffect);
     } else {
-        progress.addCoin(reward.coins);
+        progress.showBankedCoin(paid.coins);
         view::playEffect(coinEffect);
     }
     co_await eng::seconds(0.1);

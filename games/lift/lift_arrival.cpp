@@ -53,8 +53,8 @@ eng::Routine Lift::endGameIE() {
     view::playEffect(effetEndLift);
     playEffects(winner);
     co_await eng::seconds(1);
-    storeRunWon();
-    openPanelWinner(coinCount, crystallCount);
+    storeRunWon(coinCount, crystallCount);
+    openPanelWinner();
 }
 
 }  // namespace pirouelle

@@ -306,8 +306,8 @@ void Parashut::downParashut() {
         anim->setEnabled(true);
         anim->play("land");
     }
-    storeRunWon();  // first: without pickups the payment runs on at once
-    openPanelWinner(coinCount, crystallCount);
+    storeRunWon(coinCount, crystallCount);  // first: without pickups the payment runs on at once
+    openPanelWinner();
 }
 
 eng::Routine Parashut::stopStarsLater() {

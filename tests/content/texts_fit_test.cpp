@@ -317,9 +317,9 @@ struct Tour : Game {
         look("lose panel");
         t.seconds(12);
         look("restart plate");
-        frame->storeRunWon();
-        if (frame->frameData().winner == pirouelle::WinnerKind::Collected) frame->openPanelWinner(12, 3);
-        else frame->openPanelWinner();
+        if (frame->frameData().winner == pirouelle::WinnerKind::Collected) frame->storeRunWon(12, 3);
+        else frame->storeRunWon();
+        frame->openPanelWinner();
         t.seconds(0.8);
         look("winner panel");
         frame->afterRunPanels();

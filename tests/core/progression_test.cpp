@@ -232,18 +232,20 @@ TEST(Progression, WonRunAwardsMissOrReachTheTarget) {
     }
 }
 
-TEST(Progression, ShowerPaysItsCoinsBeforeTheExperience) {
+TEST(Progression, ShowerStoresItsWholeRewardAtOnceAndShowsCoinsBeforeTheExperience) {
     Rig r(sp::Shower, 3, 100, 50);
     const double start = r.now();
     r.p.startExp();
-    r.runTo(start + 1.2 - kMargin);
-    EXPECT_EQ(r.stored("Coin"), 50);
-    r.runTo(start + 1.2 + kMargin);
-    EXPECT_EQ(r.stored("Coin"), 65);
-    EXPECT_TRUE(r.emitting(r.p.CoinPS));
-    EXPECT_EQ(r.stored("Experience"), 100);
-    r.runTo(start + 2.2 + kMargin);
+    EXPECT_EQ(r.stored("Coin"), 65) << "stored in the frame the wash is done";
     EXPECT_EQ(r.stored("Experience"), 108);
+    r.runTo(start + 1.2 - kMargin);
+    EXPECT_EQ(view::text(r.p.txtCoin), "50");
+    r.runTo(start + 1.2 + kMargin);
+    EXPECT_EQ(view::text(r.p.txtCoin), "65");
+    EXPECT_TRUE(r.emitting(r.p.CoinPS));
+    EXPECT_EQ(view::text(r.p.txtExp), "100/500");
+    r.runTo(start + 2.2 + kMargin);
+    EXPECT_EQ(view::text(r.p.txtExp), "108/500");
     r.t.seconds(5);
     EXPECT_EQ(r.afterRun, 0) << "the shower has no after-run panels";
 }
@@ -262,10 +264,11 @@ TEST(Progression, AwardBelowTargetLeadsToTheAfterRunPanelsAfterTheSceneWaits) {
         Rig r(c.scene, 1, 10);
         const double start = r.now();
         r.p.startExp();
+        EXPECT_GT(r.stored("Experience"), 10) << "stored at once";
         r.runTo(start + c.awardAt - kMargin);
-        EXPECT_EQ(r.p.experience, 10);
+        EXPECT_EQ(view::text(r.p.txtExp), "10/50");
         r.runTo(start + c.awardAt + kMargin);
-        EXPECT_GT(r.p.experience, 10);
+        EXPECT_NE(view::text(r.p.txtExp), "10/50");
         r.runTo(start + c.panelsAt - kMargin);
         EXPECT_EQ(r.afterRun, 0);
         r.runTo(start + c.panelsAt + kMargin);
@@ -353,17 +356,20 @@ TEST(Progression, LevelUpGiftsAndEndingComeAtTheSceneTimes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene.scene);
-        Rig r(c.scene, 4, 0, 10, 1);  // just reached level 4: 150 coins and 4 crystals
+        Rig r(c.scene, 3, 499, 10, 1);  // a purchase reaches level 4: 150 coins and 4 crystals
+        r.p.checkExp(r.p.experience, "coin");
+        EXPECT_EQ(r.stored("Coin"), 160) << "the gifts are stored with the level";
+        EXPECT_EQ(r.stored("Crystall"), 5);
         const double start = r.now();
         r.p.ChangeLevelStart();
         r.runTo(start + c.coinAt - kMargin);
-        EXPECT_EQ(r.stored("Coin"), 10);
+        EXPECT_EQ(view::text(r.p.txtCoin), "10");
         r.runTo(start + c.coinAt + kMargin);
-        EXPECT_EQ(r.stored("Coin"), 160);
+        EXPECT_EQ(view::text(r.p.txtCoin), "160");
         r.runTo(start + c.crystalAt - kMargin);
-        EXPECT_EQ(r.stored("Crystall"), 1);
+        EXPECT_EQ(view::text(r.p.txtCrystall), "1");
         r.runTo(start + c.crystalAt + kMargin);
-        EXPECT_EQ(r.stored("Crystall"), 5);
+        EXPECT_EQ(view::text(r.p.txtCrystall), "5");
         r.runTo(start + c.outAt - kMargin);
         EXPECT_FALSE(r.triggered(r.p.starMain, "Out"));
         r.runTo(start + c.outAt + kMargin);
@@ -418,19 +424,24 @@ TEST(Progression, AnimationEventsReachTheActiveSceneControllersProgress) {
         controller->progress.txtLevel = &e.scenes().create("txtLevel");
         controller->progress.txtLevel->add<eng::Image>();
         controller->progress.panelNewLevel = &e.scenes().create("panelNewLevel");
+        controller->progress.txtCoin = &e.scenes().create("txtCoin");
+        controller->progress.txtCoin->add<eng::Text>();
         star = &e.scenes().create("starMain");
         star->add<pirouelle::ScriptOnGO>();
     });
-    t.engine.store().setInt("Level", 3);
+    t.engine.store().setInt("Level", 2);
     t.engine.scenes().load("Lift");
     t.frames(1);
     controller->progress.initFourParams();
+    controller->progress.checkExp(199, "coin");  // reaches level 3: its gifts are stored at once
+    EXPECT_EQ(t.engine.store().getInt("Coin"), 80);
+    EXPECT_EQ(t.engine.store().getInt("Crystall"), 2);
+    EXPECT_EQ(view::text(controller->progress.txtCoin), "0");
     auto* events = star->get<pirouelle::ScriptOnGO>();
 
     events->call("ChangeLevelStart");
     t.seconds(6);
-    EXPECT_EQ(t.engine.store().getInt("Coin"), 80);
-    EXPECT_EQ(t.engine.store().getInt("Crystall"), 2);
+    EXPECT_EQ(view::text(controller->progress.txtCoin), "80") << "the sequence counts the gifts in";
     events->call("offPanelChengeLevel");
     EXPECT_FALSE(view::shown(controller->progress.panelNewLevel));
     events->call("PlayLightLevel");

@@ -26,9 +26,9 @@ class ButtonGame : public pirouelle::RunFrame {
 public:
     ButtonGame(const pirouelle::GameFrameData& data, Calls& calls) : RunFrame(data), calls_(calls) {}
     void win() {
-        storeRunWon();
-        if (frameData().winner == pirouelle::WinnerKind::Collected) openPanelWinner(collect.first, collect.second);
-        else openPanelWinner();
+        if (frameData().winner == pirouelle::WinnerKind::Collected) storeRunWon(collect.first, collect.second);
+        else storeRunWon();
+        openPanelWinner();
     }
     void lose() { endLostRun(); }
     std::pair<int, int> collect{0, 0};

@@ -2,6 +2,8 @@
 // final panel, after-run panels and the lock countdown.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "frame/game_frame_data.h"
 #include "platform/time/clock.h"
 #include "tests/frame/frame_test_game.h"
@@ -17,12 +19,16 @@ void win(FrameScene& s) {
     s.pressOk("testWin");
 }
 
-// Draws until the winner draw gives d (tWinner = d - 1).
-void drawUntil(FrameScene& s, int d) {
+// Wins with the generator seeded so that the win's draw gives d (tWinner = d - 1).
+void winWithDraw(FrameScene& s, int d) {
     for (unsigned seed = 1; seed < 500; ++seed) {
+        std::mt19937 probe(seed);
+        if (std::uniform_int_distribution<int>(1, s.data.drawEnd - 1)(probe) != d) continue;
+        s.pressOk(s.data.beginOp);
         s.game().r.seed(seed);
-        s.game().openPanelWinner();
-        if (s.game().tWinner == d - 1) return;
+        s.pressOk("testWin");
+        ASSERT_EQ(s.game().tWinner, d - 1);
+        return;
     }
     FAIL() << "no seed draws " << d;
 }
@@ -45,7 +51,7 @@ TEST(RunFrameWin, DrawDecidesCurrencyAmountAndTheWaitBeforeExperience) {
         const char* amount;
         const char* sprite;
         int coins, crystals;
-        double expAfter;  // seconds from the press until the experience is stored
+        double expAfter;  // seconds from the press until the experience is shown
     };
     const Case cases[] = {
         {gf::Rings, 3, 9, "2", "ui/currency/crystal", 0, 2, 1.2 + 0.1},
@@ -59,19 +65,25 @@ TEST(RunFrameWin, DrawDecidesCurrencyAmountAndTheWaitBeforeExperience) {
     };
     for (const Case& c : cases) {
         FrameScene s(c.data, eng::AdFill::All, c.level);
-        win(s);
-        drawUntil(s, c.d);
+        winWithDraw(s, c.d);
         const std::string what = c.data.scene + " d=" + std::to_string(c.d);
         EXPECT_EQ(s.text("countTxtWin"), c.amount) << what;
         EXPECT_EQ(pirouelle::view::picture(s.named("imageValueWin")), c.sprite) << what;
-        s.pressOk("getRewardWinner");
-        EXPECT_FALSE(s.shown("panelWinnerCount"));
+        // Stored with the win, before the panel is collected; the counters count it in afterwards.
         EXPECT_EQ(s.store().getInt("Coin"), 100 + c.coins) << what;
         EXPECT_EQ(s.store().getInt("Crystall"), 5 + c.crystals) << what;
-        s.t.seconds(c.expAfter - 0.05);
-        EXPECT_EQ(s.store().getInt("Experience"), 0) << what << ": not yet";
-        s.t.seconds(0.1);
         EXPECT_GT(s.store().getInt("Experience"), 0) << what;
+        EXPECT_EQ(s.text("txtCoin"), "100") << what;
+        EXPECT_EQ(s.text("txtCrystall"), "5") << what;
+        s.pressOk("getRewardWinner");
+        EXPECT_FALSE(s.shown("panelWinnerCount"));
+        EXPECT_EQ(s.text("txtCoin"), std::to_string(100 + c.coins)) << what;
+        EXPECT_EQ(s.text("txtCrystall"), std::to_string(5 + c.crystals)) << what;
+        const std::string before = s.text("txtExp");
+        s.t.seconds(c.expAfter - 0.05);
+        EXPECT_EQ(s.text("txtExp"), before) << what << ": not yet";
+        s.t.seconds(0.1);
+        EXPECT_NE(s.text("txtExp"), before) << what;
     }
 }
 
@@ -81,17 +93,20 @@ TEST(RunFrameWin, CollectedRewardsPayCoinsThenCrystalsOrSkipThePanel) {
     win(s);
     EXPECT_EQ(s.text("countTxtWinCoin"), "12");
     EXPECT_EQ(s.text("countTxtWinCryst"), "3");
-    s.pressOk("getRewardWinner");
     EXPECT_EQ(s.store().getInt("Coin"), 112);
-    EXPECT_EQ(s.store().getInt("Crystall"), 5);
-    s.t.seconds(1.05);
     EXPECT_EQ(s.store().getInt("Crystall"), 8);
+    s.pressOk("getRewardWinner");
+    EXPECT_EQ(s.text("txtCoin"), "112");
+    EXPECT_EQ(s.text("txtCrystall"), "5");
+    s.t.seconds(1.05);
+    EXPECT_EQ(s.text("txtCrystall"), "8");
 
     FrameScene none(gf::Parashut);
     win(none);
     EXPECT_FALSE(none.shown("panelWinnerCount"));
-    none.t.seconds(0.2);
     EXPECT_EQ(none.store().getInt("Experience"), 7) << "a run without pickups pays only experience";
+    none.t.seconds(0.2);
+    EXPECT_EQ(none.text("txtExp"), "7/50");
 }
 
 TEST(RunFrameWin, AfterRunPanelsCountTheLockDownAndOpenTheGameAtTheEnd) {
@@ -141,8 +156,7 @@ TEST(RunFrameWin, LockCountdownStartsFromTheGamesLength) {
 
 TEST(RunFrameWin, LevelUpInTheScenePaysItsGiftsAndEndsInTheAfterRunPanels) {
     FrameScene s(gf::Rings, eng::AdFill::All, 1, 45);
-    win(s);
-    drawUntil(s, 1);  // 25 coins
+    winWithDraw(s, 1);  // 25 coins
     s.pressOk("getRewardWinner");
     s.t.seconds(12);
     EXPECT_EQ(s.store().getInt("Level"), 2);
@@ -150,6 +164,8 @@ TEST(RunFrameWin, LevelUpInTheScenePaysItsGiftsAndEndsInTheAfterRunPanels) {
     EXPECT_EQ(s.store().getInt("Coin"), 100 + 25 + 30);
     EXPECT_EQ(s.store().getInt("Crystall"), 5 + 1);
     EXPECT_EQ(s.text("txtExp"), "3/200");
+    EXPECT_EQ(s.text("txtCoin"), std::to_string(100 + 25 + 30));
+    EXPECT_EQ(s.text("txtCrystall"), "6");
     EXPECT_TRUE(s.shown("timePanel"));
     EXPECT_TRUE(s.shown("panelMark")) << "the level light opens the rate panel";
 }
@@ -171,10 +187,9 @@ TEST(RunFrameWin, FullLastLevelShowsTheFinalPanelThenTheAfterRunPanels) {
 TEST(RunFrameWin, FinishedProgressionPaysButAwardsNoExperience) {
     FrameScene s(gf::Rings, eng::AdFill::All, 5, 1000);
     s.store().setInt("EndGameExp", 1);
-    win(s);
-    drawUntil(s, 2);
-    s.pressOk("getRewardWinner");
+    winWithDraw(s, 2);
     EXPECT_EQ(s.store().getInt("Coin"), 165);
+    s.pressOk("getRewardWinner");
     s.t.seconds(0.9);
     EXPECT_FALSE(s.shown("timePanel")) << "a second first";
     s.t.seconds(0.2);

@@ -186,7 +186,7 @@ TEST(ShowerScene, ACleanGirlsShowerRestartsTheCountdownAndPaysNothing) {
 }
 
 // The award of a wash, level by level, as the end of a dirty wash runs it.
-TEST(ShowerScene, WashingADirtyGirlPaysCoinsThenExperienceOfHerLevel) {
+TEST(ShowerScene, WashingADirtyGirlStoresItsRewardAtOnceAndCountsCoinsThenExperienceIn) {
     struct Row {
         int level, experience;
         int coinGet, expGet;
@@ -200,14 +200,17 @@ TEST(ShowerScene, WashingADirtyGirlPaysCoinsThenExperienceOfHerLevel) {
         EXPECT_EQ(game.g().expGet()[size_t(row.level - 1)], row.expGet);
         const int coins = game.stored("Coin");
         game.girl().final();
-        game.t.seconds(1.1);
-        EXPECT_EQ(game.stored("Coin"), coins) << "the coins come after 1.2 seconds";
-        game.t.seconds(0.3);
-        EXPECT_EQ(game.stored("Coin"), coins + row.coinGet);
-        EXPECT_EQ(game.stored("Experience"), row.experience) << "the experience comes a second later";
-        game.t.seconds(1.2);
+        EXPECT_EQ(game.store().getString("shower"), "clear");
+        EXPECT_EQ(game.stored("Coin"), coins + row.coinGet) << "stored with the clean girl";
         EXPECT_EQ(game.stored("Experience"), row.experience + row.expGet);
         const int target = pirouelle::ProgressTables::target(row.level);
+        const std::string expBefore = std::to_string(row.experience) + "/" + std::to_string(target);
+        game.t.seconds(1.1);
+        EXPECT_EQ(game.text("txtCoin"), std::to_string(coins)) << "the coins fly in after 1.2 seconds";
+        game.t.seconds(0.3);
+        EXPECT_EQ(game.text("txtCoin"), std::to_string(coins + row.coinGet));
+        EXPECT_EQ(game.text("txtExp"), expBefore) << "the experience a second later";
+        game.t.seconds(1.2);
         EXPECT_EQ(game.object("txtExp")["text"], std::to_string(row.experience + row.expGet) + "/" + std::to_string(target));
         EXPECT_NEAR(game.object("fillExp")["fill"].get<float>(), float(row.experience + row.expGet) / float(target), 1e-4);
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,12 +59,15 @@ struct PlayGame : Game {
         }
         return done();
     }
-    // Opens the winner panel on fresh seeds until its draw gives d; whether one did.
+    // Wins with the generator seeded so that the draw gives d, and opens the winner panel; whether it did.
     bool drawWinner(int d) {
         for (unsigned seed = 1; seed < 500; ++seed) {
+            std::mt19937 probe(seed);
+            if (std::uniform_int_distribution<int>(1, g().frameData().drawEnd - 1)(probe) != d) continue;
             g().r.seed(seed);
+            g().storeRunWon();
             g().openPanelWinner();
-            if (g().tWinner == d - 1) return true;
+            return g().tWinner == d - 1;
         }
         return false;
     }
