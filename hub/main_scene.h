@@ -2,6 +2,7 @@
 // The hub: the girl, the heads-up display and the four panels (shop, game menu, present, settings).
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,7 +175,16 @@ public:
     eng::GameObject *textCost = nullptr, *valutaKassa = nullptr, *ImgKassaVideo = nullptr;
     eng::GameObject *backFromKassaBtn = nullptr, *buyProductBtn = nullptr, *btnGetWindowRew = nullptr;
     bool flagBuyClothWatch = false;
-    bool payingForAdvert = false;  // the garment in the purchase animation was taken for an advert
+    // The product window offered the garment for crystals (a locked tile): what Buy charges, whatever
+    // the level has become since the window opened.
+    bool offerInCrystals = false;
+    // A purchase is paid and its experience stored with the ownership; the end of its animation shows it.
+    struct PurchaseShown {
+        bool crystals = false;
+        int paid = 0;  // the change of the total that paid (0 for a garment taken for an advert)
+        std::optional<Progression::StoredAward> award;
+    };
+    std::optional<PurchaseShown> purchaseToShow;
     std::array<int, 5> costCoinOnCrystall{15, 18, 20, 25, 30};
     eng::GameObject *txtSellRight = nullptr, *txtBuyLeft = nullptr, *valutaSellRight = nullptr,
                     *valutaBuyLeft = nullptr, *obmenBtn = nullptr;
@@ -205,6 +215,7 @@ public:
     void openProductWindow();
     void showProductWindow(ClassWindowProduct& tile);
     void startPurchase();
+    void storePurchase(bool crystals, bool free);
     void switchPurchaseAnimation(bool on);
     void resetExchange();
     eng::Routine ieTimeBuy(int reward);

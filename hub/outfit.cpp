@@ -149,12 +149,14 @@ struct Dressing {
         effect(hub.effectHair);
     }
 
-    // A swimsuit takes a blouse off, shorts 7 always do, a dress does half a second later.
+    // A swimsuit takes a blouse off, shorts 7 always do, a dress does half a second later. The outfit is
+    // stored as it will be then, so leaving the room in that half second keeps the dress.
     void bottom(const std::string& type, int num) const {
         const std::string path = type + "/" + std::to_string(num + 1);
         if ((type == "kupa" && shows(hub.up)) || (type == "shorts" && num == 6)) takeOff(hub.up, "PathUp");
         store.setString("PathDown", path);
         if (type == "platya") {
+            if (player) store.setString("PathUp", "");
             if (player) hub.engine().routines().start(hub.object(), hub.dressPlatyaEffect(type, num));
             else wear(hub, hub.down, path);
             return;
@@ -225,11 +227,13 @@ void ScriptMainScene::dressup(const std::string& type, int num, int start) {
 }
 
 eng::Routine ScriptMainScene::dressPlatyaEffect(std::string type, int num) {
+    const std::string path = type + "/" + std::to_string(num + 1);
     view::playEffect(effectPlatya);
     co_await eng::seconds(0.5);
-    clearLayer(up);
-    engine().store().setString("PathUp", "");
-    wear(*this, down, type + "/" + std::to_string(num + 1));
+    // The stored outfit already holds the dress; another choice in the half second wins.
+    if (engine().store().getString("PathDown") != path) co_return;
+    if (engine().store().getString("PathUp").empty()) clearLayer(up);
+    wear(*this, down, path);
 }
 
 void ScriptMainScene::restateBlusa(const std::string& s) {

@@ -1,5 +1,7 @@
 // Buying garments from the product window, the shop panel and its exchange of crystals for coins.
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "core/ads/advert.h"
 #include "core/progress/progress_tables.h"
@@ -26,7 +28,7 @@ void ScriptMainScene::pressBuy() {
     const size_t i = size_t(currentChooseProduct);
     if (i >= infoCloth.info.size() || i >= classWP.size()) return;
     Info& g = infoCloth.info[i];
-    const bool locked = progress.level < g.level;
+    const bool locked = offerInCrystals;
     if (locked) {
         if (flagBuyClothWatch) {
             if (ad && ad->getActiveShop()) {
@@ -50,6 +52,7 @@ void ScriptMainScene::pressBuy() {
         }
         startPurchase();
     }
+    storePurchase(locked, false);
     writeCatalogue();
     ClassWindowProduct& tile = *classWP[i];
     if (locked) view::hide(tile.closedBtn);
@@ -62,7 +65,17 @@ void ScriptMainScene::startPurchase() {
     view::setInteractable(buyProductBtn, false);
     switchPurchaseAnimation(true);
     infoCloth.info[size_t(currentChooseProduct)].stateCost = true;
-    payingForAdvert = false;
+}
+
+// In the same frame as the ownership: the payment and the experience; the animation's end shows them.
+void ScriptMainScene::storePurchase(bool crystals, bool free) {
+    const Info& g = infoCloth.info[size_t(currentChooseProduct)];
+    PurchaseShown p;
+    p.crystals = crystals;
+    if (!free) p.paid = crystals ? progress.bankCrystall(-g.costCrystall) : progress.bankCoin(-g.costCoin);
+    if (!progress.progressionFinished())
+        p.award = progress.storePurchase(progress.experience, crystals ? "crystall" : "coin");
+    purchaseToShow = p;
 }
 
 void ScriptMainScene::switchPurchaseAnimation(bool on) {
@@ -79,25 +92,19 @@ void ScriptMainScene::switchPurchaseAnimation(bool on) {
 }
 
 void ScriptMainScene::outWindowProduct() {
-    const size_t i = size_t(currentChooseProduct);
-    if (i >= infoCloth.info.size()) return;
-    const Info& g = infoCloth.info[i];
-    const bool finished = progress.progressionFinished();
-    // A garment taken for an advert was paid by watching it: only the coins or crystals are spared.
-    const bool free = payingForAdvert;
-    payingForAdvert = false;
-    if (progress.level < g.level) {
-        if (!finished) progress.checkExp(progress.experience, "crystall");
-        view::playEffect(PlataCrystall);
-        playEffectsSound(bril2);
-        if (!free) progress.addCrystall(-g.costCrystall);
-    } else {
-        if (!finished) progress.checkExp(progress.experience, "coin");
-        view::playEffect(PlataCoin);
-        playEffectsSound(bril1);
-        if (!free) progress.addCoin(-g.costCoin);
+    if (const std::optional<PurchaseShown> p = std::exchange(purchaseToShow, std::nullopt)) {
+        if (p->award) progress.showPurchase(*p->award);
+        if (p->crystals) {
+            view::playEffect(PlataCrystall);
+            playEffectsSound(bril2);
+            progress.showBankedCrystall(p->paid);
+        } else {
+            view::playEffect(PlataCoin);
+            playEffectsSound(bril1);
+            progress.showBankedCoin(p->paid);
+        }
+        if (!progress.progressionFinished()) view::playEffect(progress.ParticleExp);
     }
-    if (!progress.progressionFinished()) view::playEffect(progress.ParticleExp);
     view::trigger(windowChooseProduct, "Out");
     view::hide(pictureChooseProduct);
     switchPurchaseAnimation(false);
@@ -177,8 +184,9 @@ void ScriptMainScene::afterRewardCloseShop() {
         Info& g = infoCloth.info[i];
         g.stateCost = true;
         g.newCloth = false;
+        // Taken for the advert: only the coins or crystals are spared.
+        storePurchase(true, true);
         writeCatalogue();
-        payingForAdvert = true;
         ClassWindowProduct& tile = *classWP[i];
         if (progress.level < g.level) view::hide(tile.closedBtn);
         view::hide(tile.video);

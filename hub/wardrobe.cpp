@@ -156,6 +156,7 @@ void ScriptMainScene::markChosenType(const std::string& type) {
 void ScriptMainScene::pressCloth(int id) {
     currentChooseProduct = id;
     flagBuyClothWatch = false;
+    offerInCrystals = false;
     if (id < 0 || size_t(id) >= infoCloth.info.size() || size_t(id) >= classWP.size()) return;
     ClassWindowProduct& tile = *classWP[size_t(id)];
     const bool markedNew = tile.newww && tile.newww->activeSelf();  // the list may be hidden below
@@ -181,6 +182,7 @@ void ScriptMainScene::pressCloth(int id) {
 
 void ScriptMainScene::pressClothClosed(int id) {
     currentChooseProduct = id;
+    offerInCrystals = true;
     if (id < 0 || size_t(id) >= infoCloth.info.size() || size_t(id) >= classWP.size()) return;
     ClassWindowProduct& tile = *classWP[size_t(id)];
     openProductWindow();

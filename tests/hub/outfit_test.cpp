@@ -111,8 +111,12 @@ TEST(HubOutfit, DressingFollowsTheRulesBetweenGarments) {
          "effectDressUp"},
         {"blouse keeps jeans", {{"PathDown", "jince/2"}}, {{"blusa", 1}}, 0, {{"PathDown", "jince/2"}},
          {{"down", "jince/2"}}, "effectDressUp"},
+        // Stored at once as the outfit will be; the picture changes half a second on.
         {"a dress half a second on", {{"PathUp", "blusa/1"}, {"PathDown", "jince/1"}}, {{"platya", 2}}, 0.3,
-         {{"PathDown", "platya/3"}, {"PathUp", "blusa/1"}}, {{"down", "jince/1"}, {"up", "blusa/1"}}, "effectPlatya"},
+         {{"PathDown", "platya/3"}, {"PathUp", ""}}, {{"down", "jince/1"}, {"up", "blusa/1"}}, "effectPlatya"},
+        {"a blouse chosen within the dress's half second wins",
+         {{"PathUp", "blusa/1"}, {"PathDown", "jince/1"}}, {{"platya", 2}, {"blusa", 1}}, 0.6,
+         {{"PathDown", ""}, {"PathUp", "blusa/2"}}, {{"down", ""}, {"up", "blusa/2"}}, nullptr},
         {"a dress takes the blouse off", {{"PathUp", "blusa/1"}, {"PathDown", "jince/1"}}, {{"platya", 2}}, 0.6,
          {{"PathDown", "platya/3"}, {"PathUp", ""}}, {{"down", "platya/3"}, {"up", ""}}, nullptr},
         {"a swimsuit takes the blouse off", {{"PathUp", "blusa/3"}}, {{"kupa", 0}}, 0,
@@ -167,6 +171,19 @@ TEST(HubOutfit, DressingFollowsTheRulesBetweenGarments) {
         ASSERT_EQ(sounds.size(), std::string(c.name) == "no such garment" ? 0u : c.dress.size()) << c.name;
         for (auto& clip : sounds) EXPECT_TRUE(clip == "bril1" || clip == "bril2" || clip == "bril3") << clip;
     }
+}
+
+TEST(HubOutfit, ADressChosenJustBeforeLeavingIsWornOnReturn) {
+    Game g("outfit-dress-leave", "en");
+    enterHub(g, {{"PathUp", "blusa/1"}, {"PathDown", "jince/1"}});
+    hub(g).dressup("platya", 2, 1);
+    g.t.seconds(0.2);
+    g.run({{"cmd", "press"}, {"op", "loadScreenshot"}});
+    g.t.frames(3);
+    ASSERT_EQ(g.t.engine.scenes().activeName(), "Screenshot");
+    g.run({{"cmd", "load"}, {"scene", "Main"}});
+    g.t.frames(2);
+    expectOutfit(g, {{"PathDown", "platya/3"}, {"PathUp", ""}}, {{"down", "platya/3"}, {"up", ""}}, "back in the room");
 }
 
 TEST(HubOutfit, PetsShowTheirOwnEyesAndTail) {

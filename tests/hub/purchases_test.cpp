@@ -235,6 +235,64 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_FALSE(shown(mark));
 }
 
+// Whatever a purchase earns is stored in the frame the garment becomes owned: its price, its experience,
+// and a level it reaches with that level's gifts. The counters count it in later; leaving for the photo
+// scene before they do loses nothing.
+TEST(Purchase, OwnershipPaymentExperienceAndLevelGiftsAreStoredInTheFrameOfTheBuy) {
+    struct Case {
+        const char* type;
+        int index;
+        Progress before, after;
+    } cases[] = {
+        {"jince", 0, {1, 0, 120, 5}, {1, 5, 100, 5}},            // coins
+        {"eye", 1, {1, 0, 120, 5}, {1, 7, 120, 2}},              // crystals
+        {"blusa", 0, {1, 49, 500, 5}, {2, 4, 500 - 10 + 30, 6}},  // level 2 with 30 coins and a crystal
+    };
+    for (const Case& c : cases) {
+        Game g("buy-atomic", "en");
+        enterHub(g, c.before);
+        choose(g, c.type);
+        hub(g).classWP.at(size_t(c.index))->press();
+        g.t.frames(30);
+        g.run({{"cmd", "press"}, {"op", "pressBuy"}});
+        auto& s = g.store();
+        EXPECT_TRUE(stored(g, c.type).info[size_t(c.index)].stateCost) << c.type;
+        EXPECT_EQ(s.getInt("Level"), c.after.level) << c.type;
+        EXPECT_EQ(s.getInt("Experience"), c.after.experience) << c.type;
+        EXPECT_EQ(s.getInt("Coin"), c.after.coin) << c.type;
+        EXPECT_EQ(s.getInt("Crystall"), c.after.crystall) << c.type;
+        EXPECT_EQ(text(g, "txtCoin"), std::to_string(c.before.coin)) << c.type << ": counted in at the end";
+
+        g.t.seconds(1.7);
+        g.run({{"cmd", "press"}, {"op", "loadScreenshot"}});
+        g.t.frames(3);
+        ASSERT_EQ(g.t.engine.scenes().activeName(), "Screenshot");
+        EXPECT_EQ(s.getInt("Level"), c.after.level) << c.type;
+        EXPECT_EQ(s.getInt("Coin"), c.after.coin) << c.type;
+        EXPECT_EQ(s.getInt("Crystall"), c.after.crystall) << c.type;
+        EXPECT_EQ(s.getInt("Experience"), c.after.experience) << c.type;
+    }
+}
+
+// A level-up leaves the old locks in the list until the sequence rebuilds it: a locked tile opened then
+// is sold for the crystals its window showed.
+TEST(Purchase, ALockedTileOpenedAfterALevelUpChargesWhatItsWindowShowed) {
+    Game g("buy-after-level-up", "en");
+    enterHub(g, {1, 48, 120, 5});
+    buy(g, "jince", 0);  // level 2; jince 2 (level 2, 2 crystals or 25 coins) still shows its lock
+    ASSERT_EQ(g.store().getInt("Level"), 2);
+    ClassWindowProduct& tile = *hub(g).classWP.at(1);
+    ASSERT_TRUE(on(tile.closedBtn));
+    tile.press();
+    g.t.frames(30);
+    EXPECT_NE(text(g, "textCost").find("2"), std::string::npos);
+    g.run({{"cmd", "press"}, {"op", "pressBuy"}});
+    g.t.seconds(2);
+    EXPECT_EQ(g.store().getInt("Crystall"), 5 + 1 - 2) << "the price shown";
+    EXPECT_EQ(g.store().getInt("Coin"), 120 - 20 + 30);
+    EXPECT_TRUE(stored(g, "jince").info[1].stateCost);
+}
+
 TEST(Purchase, OnceTheLastLevelIsFullPurchasesGiveNoExperience) {
     Game g("buy-end", "en");
     enterHub(g, {5, 1000, 120, 5, 1});
