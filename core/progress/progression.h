@@ -113,6 +113,7 @@ private:
     void raiseLevel();  // one level, its gifts banked
     void showLastLevelFull();
     int change(int& total, int& unshown, const char* key, int amount, bool show);
+    int readTotal(const char* key);  // held within 0..kMaxTotal
     void run(eng::Routine r);
     void playSound(const std::string& clip);
     void endSequence();

@@ -18,14 +18,21 @@ void Progression::initFourParams() {
     // A tampered level is held inside the tables; the stored value is left as it is.
     level = ProgressTables::clampLevel(s.getInt("Level"));
     showLevelBadge();
-    coin = ProgressTables::holdTotal(s.getInt("Coin"));
+    coin = readTotal("Coin");
     showCoin();
-    crystall = ProgressTables::holdTotal(s.getInt("Crystall"));
+    crystall = readTotal("Crystall");
     showCrystall();
-    experience = ProgressTables::holdTotal(s.getInt("Experience"));
+    experience = readTotal("Experience");
     showExperience();
     view::setFill(fillExp, 0);
     view::setFill(fillExp, view::fill(fillExp) + float(experience) / float(target()));
+}
+
+int Progression::readTotal(const char* key) {
+    const int stored = store().getInt(key);
+    const int held = ProgressTables::holdTotal(stored);
+    if (held != stored && store().has(key)) store().setInt(key, held);  // stored again as it is read
+    return held;
 }
 
 void Progression::showLevelBadge() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -400,6 +401,45 @@ TEST(Progression, TamperedStoredLevelNeverLeavesTheTables) {
         EXPECT_EQ(r.stored("EndGameExp"), 1);
         EXPECT_EQ(r.stored("Experience"), 1000);
     }
+}
+
+// Totals and awards stay within 0 and kMaxTotal whatever is stored, and experience within its level's
+// target: an award larger than what several levels need raises each of them with its gifts.
+TEST(Progression, TotalsSaturateAndLargeExperienceRaisesLevelsInTurn) {
+    constexpr int kMax = pirouelle::ProgressTables::kMaxTotal;
+    struct Case {
+        const char* what;
+        int level, experience, coin, crystall;
+        int coinPaid;  // a payment before the award, as a winner panel makes
+        int newLevel, newExperience, newCoin, newCrystall, endGame;
+    } cases[] = {
+        {"coins near the 32-bit limit", 2, 0, 2147483000, 5, 25, 2, 10, kMax, 5, 0},
+        {"crystals near the limit, a level-up gift", 1, 49, 0, 2147483647, 0, 2, 7, 30, kMax, 0},
+        {"negative stored totals count as none", 1, -40, -50, -3, 25, 1, 8, 25, 0, 0},
+        {"experience for two levels", 1, 300, 0, 0, 0, 3, 58, 30 + 80, 1 + 2, 0},
+        {"experience near the limit fills the last level", 1, 2147483640, 0, 0, 0, 5, 1000, 510, 13, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig r(sp::Rings, c.level, c.experience, c.coin, c.crystall);
+        r.p.addCoin(c.coinPaid);
+        r.winRun();
+        EXPECT_EQ(r.stored("Level"), c.newLevel);
+        EXPECT_EQ(r.stored("Experience"), c.newExperience);
+        EXPECT_EQ(r.stored("Coin"), c.newCoin);
+        EXPECT_EQ(r.stored("Crystall"), c.newCrystall);
+        EXPECT_EQ(r.stored("EndGameExp"), c.endGame);
+        EXPECT_LE(r.stored("Experience"), pirouelle::ProgressTables::target(c.newLevel));
+        r.p.ChangeLevelStart();
+        r.t.seconds(8);
+        EXPECT_EQ(view::text(r.p.txtCoin), std::to_string(c.newCoin)) << "the HUD catches up";
+        EXPECT_EQ(view::text(r.p.txtCrystall), std::to_string(c.newCrystall));
+    }
+    Rig r(sp::Main, 1, 0, kMax, 0);
+    r.p.addCoin(-kMax - 500);  // a spend larger than the total
+    EXPECT_EQ(r.stored("Coin"), 0);
+    r.p.addCoin(std::numeric_limits<int>::max());
+    EXPECT_EQ(r.stored("Coin"), kMax);
 }
 
 // A play scene's controller as the level-up animation events find it: it forwards them to its progress.

@@ -2,7 +2,6 @@
 // integrity check and holds exactly what some finished frame had committed.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fcntl.h>
@@ -21,6 +20,7 @@
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
+#include "tests/support/settings_file.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -66,29 +66,7 @@ std::vector<Snapshot> referenceStates() {
 }
 
 Snapshot readDatabase(const std::filesystem::path& file, std::string& integrity) {
-    Snapshot s;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        integrity = "cannot open";
-        sqlite3_close(db);
-        return s;
-    }
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &st, nullptr);
-    integrity = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "?";
-    sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db, "SELECT key, ival, sval FROM settings;", -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (sqlite3_column_type(st, 2) != SQLITE_NULL)
-                s[key] = std::string("s:") + reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-            else
-                s[key] = "i:" + std::to_string(sqlite3_column_int64(st, 1));
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return normalise(s);
+    return normalise(testing_support::readSettingsFile(file, integrity));
 }
 
 TEST(KilledGame, SettingsStayWholeAndHoldOnlyCommittedFrames) {

@@ -420,6 +420,10 @@ TEST(DuhiScene, AFinishedPerfumeStartsTheCooldownAndALossLaterResetsTheRunButKee
     EXPECT_EQ(game.store().getString("Duhi"), "close");
     EXPECT_EQ(game.store().getString("DataDuhi"), game.t.engine.clock().nowText());
     EXPECT_GT(game.store().getString("DataDuhi"), start);
+    // The perfume's reward is stored with the cooldown it starts; the counters count it in later.
+    EXPECT_EQ((game.stored("Coin") - coins) + (game.stored("Crystall") - crystals) * 8, 8);
+    EXPECT_EQ(game.text("txtCoin"), std::to_string(coins));
+    EXPECT_EQ(game.text("txtCrystall"), std::to_string(crystals));
     EXPECT_EQ(game.text("countDuhiTxt"), "1/3");
     game.t.seconds(0.6);
     EXPECT_FALSE(game.object("prfbCool").is_null()) << "a praise word";
@@ -468,6 +472,8 @@ TEST(DuhiScene, AWonRunRevealsThreeBottlesAwardsExperienceAndRestsForTenMinutes)
         }
         if (perfume == 0) game.snap("run");
     }
+    EXPECT_EQ(game.stored("Experience"), 5) << "stored with the last perfume";
+    EXPECT_EQ(game.text("txtExp"), "0/50");
     game.t.seconds(0.3);
     game.snap("won");
     EXPECT_EQ(game.text("countDuhiTxt"), "3/3");
