@@ -1,6 +1,8 @@
 // The shower scene's controller: start-up, the girl's face, the smile, the reward and the exit.
 #include "shower/bath_room.h"
 
+#include <utility>
+
 #include "core/lang/lang_key.h"
 #include "core/progress/scene_progression.h"
 #include "core/state/keys.h"
@@ -92,16 +94,17 @@ void BathRoom::ExpAdd() {
     if (progress.progressionFinished()) return;
     levelUpClosed_ = false;
     const int levelBefore = progress.level;
-    const eng::RoutineHandle award = progress.startExp();
-    engine().routines().start(object(), holdExitUntilPaid(award, levelBefore));
+    const eng::RoutineHandle award = progress.startExp();  // stored in this frame
+    engine().routines().start(object(), payOut(award, levelBefore));
 }
 
-eng::Routine BathRoom::holdExitUntilPaid(eng::RoutineHandle award, int levelBefore) {
-    view::setInteractable(btnExit, false);
+eng::Routine BathRoom::payOut(eng::RoutineHandle award, int levelBefore) {
+    payingOut_ = true;
     co_await eng::waitUntil([this, award] { return !engine().routines().running(award); });
-    // A new level's coins and crystals come during its panel, which closes last.
+    // A new level's coins and crystals are counted in during its panel, which closes last.
     if (progress.level > levelBefore) co_await eng::waitUntil([this] { return levelUpClosed_; });
-    view::setInteractable(btnExit, true);
+    payingOut_ = false;
+    if (std::exchange(leaveWhenPaid_, false)) leave();
 }
 
 void BathRoom::offPanelChengeLevel() {
@@ -110,6 +113,12 @@ void BathRoom::offPanelChengeLevel() {
 }
 
 void BathRoom::loadMain() {
+    // The reward is stored already; the exit waits only for the player to see it fly in.
+    if (payingOut_) leaveWhenPaid_ = true;
+    else leave();
+}
+
+void BathRoom::leave() {
     if (ad && ad->getLoadedInterstitial()) ad->ObView();  // its closing loads the hub
     else engine().scenes().load("Main");
 }

@@ -55,9 +55,11 @@ public:
 
 private:
     std::string lipsNumber() const;  // "1" for the first body, "2" otherwise
-    // The exit waits while a wash's reward is still being paid: leaving would lose what is not yet paid.
-    eng::Routine holdExitUntilPaid(eng::RoutineHandle award, int levelBefore);
-    bool levelUpClosed_ = false;
+    // The wash's reward flying in: coins, experience and a new level's panel. An exit pressed meanwhile
+    // is answered when the payment has landed, so the player sees what was earned.
+    eng::Routine payOut(eng::RoutineHandle award, int levelBefore);
+    void leave();
+    bool levelUpClosed_ = false, payingOut_ = false, leaveWhenPaid_ = false;
     std::mt19937 soundRandom_;
 };
 

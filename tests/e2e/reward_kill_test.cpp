@@ -110,7 +110,7 @@ std::string text(const StoredKeys& s, const char* key) {
     return it == s.end() || it->second.rfind("s:", 0) != 0 ? std::string() : it->second.substr(2);
 }
 
-// Runs the set-up and the window's first `kills` commands, kills the game and checks what it kept.
+// Runs the set-up and the window's first `commands`, kills the game and checks what it kept.
 void killAndCheck(const Scenario& sc, size_t commands, const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
     const std::string where = sc.name + ", killed after window command " + std::to_string(commands);

@@ -245,9 +245,9 @@ TEST(ShowerScene, AWashThatFillsTheLevelRunsTheLevelUpAndAFinishedGamePaysNothin
     }
 }
 
-// Leaving while the reward of a wash is still being paid must not lose any of it: the player keeps
-// trying the exit from the moment the girl is clean until she is home.
-TEST(ShowerScene, TheExitWaitsUntilTheWashIsPaidInFull) {
+// The exit pressed as soon as the girl is clean is never a dead button: the reward is stored already, and
+// the scene leaves once the player has seen it fly in (coins, experience, a new level's panel).
+TEST(ShowerScene, AnExitPressedDuringThePaymentLeavesWhenItHasLanded) {
     struct Row {
         const char* name;
         int experience;
@@ -260,18 +260,23 @@ TEST(ShowerScene, TheExitWaitsUntilTheWashIsPaidInFull) {
         game.enter(true, 1, row.experience);
         const int coins = game.stored("Coin"), crystals = game.stored("Crystall");
         game.girl().final();
-        double waited = 0;
-        while (!game.driver.run({{"cmd", "press"}, {"op", "loadMain"}})["ok"].get<bool>() && waited < 20) {
-            if (game.shown("panelMark")) game.run({{"cmd", "press"}, {"op", "closeMark"}});  // a new level's rating
-            game.t.seconds(0.1);
-            waited += 0.1;
-        }
-        game.t.frames(2);
-        ASSERT_EQ(game.t.engine.scenes().activeName(), "Main");
+        EXPECT_TRUE(game.object("btnExit")["interactable"].get<bool>());
+        EXPECT_EQ(game.object("btnExit")["color"][0].get<float>(), 1.0f) << "drawn live, not greyed";
+        game.run({{"cmd", "press"}, {"op", "loadMain"}});
         EXPECT_EQ(game.stored("Coin"), coins + row.coinsGained);
         EXPECT_EQ(game.stored("Crystall"), crystals + row.crystalsGained);
         EXPECT_EQ(game.stored("Level"), row.level);
         EXPECT_EQ(game.stored("Experience"), row.experienceAfter);
+        game.t.seconds(1.0);
+        EXPECT_EQ(game.t.engine.scenes().activeName(), "Shower") << "the coins fly in first";
+        std::string coinsShown;
+        ASSERT_TRUE(game.waitFor([&] {
+            if (game.t.engine.scenes().activeName() == "Main") return true;
+            coinsShown = game.text("txtCoin");
+            if (game.shown("panelMark")) game.run({{"cmd", "press"}, {"op", "closeMark"}});  // a new level's rating
+            return false;
+        }, 20));
+        EXPECT_EQ(coinsShown, std::to_string(coins + row.coinsGained)) << "counted in before leaving";
     }
 }
 
