@@ -98,6 +98,8 @@ Visit visit(Game& g, const std::string& scene) {
             !in.text->empty() && in.text->front() == '-')
             v.faults.push_back(pathOf(o) + " shows " + *in.text);
     }
+    // The start page reads no totals; every other scene holds them in range as it reads them.
+    if (scene == "StartScene") return v;
     for (const char* total : {"Coin", "Crystall", "Experience"})
         if (g.store().getInt(total) < 0) v.faults.push_back(std::string(total) + " stored negative");
     return v;
@@ -129,18 +131,11 @@ TEST(OddStoredValues, EveryScenePlaysOnWithSoundTextsPicturesAndTotals) {
                 if (std::holds_alternative<int>(value)) g.store().setInt(key, std::get<int>(value));
                 else g.store().setString(key, std::get<std::string>(value));
             }
-            const bool negativeTotalsFed = std::string(group.name) == "progress" &&
-                                           std::holds_alternative<int>(value) && std::get<int>(value) < 0;
             for (const char* scene : kScenes) {
                 const std::string what = std::string(group.name) + " = " + describe(value) + " in " + scene;
                 Visit v = visit(g, scene);
-                for (const std::string& fault : v.faults) {
-                    // Totals stored negative are held at zero by the award rules, not by this reading.
-                    if (negativeTotalsFed && (fault.find("negative") != std::string::npos ||
-                                              fault.find(" shows -") != std::string::npos))
-                        continue;
+                for (const std::string& fault : v.faults)
                     ADD_FAILURE() << what << ": " << fault;
-                }
                 for (const std::string& path : shownWith[scene]) {
                     const eng::GameObject* o = g.t.engine.scenes().findPath(path.substr(1));
                     if (o && o->activeInHierarchy() && !v.texts.count(path))
