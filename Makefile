@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEB_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
   libopenal-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev \
-  libbenchmark-dev fonts-noto-core sqlite3
+  libbenchmark-dev fonts-noto-core sqlite3 xvfb xdotool
 
 .PHONY: all deps build run test bench clean
 

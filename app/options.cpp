@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/ads/banner.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -90,6 +92,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         }
     }
     o.engine.fixedStep = o.driver || !o.script.empty();
+    // A network that may fill shows a banner below the design screen: the window leaves room for it.
+    o.engine.windowStrip = o.engine.adFill == eng::AdFill::None ? 0 : eng::kBannerStrip;
     if (o.engine.headless) o.engine.audioDevice = false;
     return o;
 }

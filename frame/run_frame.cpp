@@ -6,8 +6,10 @@
 #include "core/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
+#include "platform/ui/button.h"
 
 namespace pirouelle {
 
@@ -45,6 +47,9 @@ void RunFrame::start() {
 
 void RunFrame::update(float dt) {
     pollGameAdvert();
+    // The back key pauses a running game, as its pause button does.
+    if (state_ == State::Running && engine().input().keyPressed(eng::Key::Back))
+        if (auto* b = pauseBtn ? pauseBtn->get<eng::Button>() : nullptr; b && pauseBtn->activeInHierarchy()) b->click();
     onFrame(dt);
 }
 

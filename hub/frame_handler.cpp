@@ -1,4 +1,4 @@
-// Every frame: the outcomes of the two rewarded adverts, and the developer reset key.
+// Every frame: the outcomes of the two rewarded adverts, the back key, and the developer reset key.
 #include "core/ads/advert.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
@@ -12,6 +12,7 @@ namespace pirouelle {
 void ScriptMainScene::update(float) {
     handleShopAdvert();
     handleGameAdvert();
+    handleBackKey();
     // Wiping all progress with one key is a developer tool only: players never have it.
     if (engine().config().developerKeys && engine().input().keyPressed(eng::Key::Space)) {
         engine().store().deleteAll();

@@ -83,6 +83,9 @@ public:
     void closePresent();
     void closeSetting();
     void closePanelStartGame();
+    // The back key: presses the close button of what shows on top (hub/back_key.cpp).
+    void pressBack();
+    void handleBackKey();
 
     // Sounds.
     void PlayPressBtnSound();

@@ -33,7 +33,7 @@ void ScreenshotScript::CaptScreen() {
 eng::Routine ScreenshotScript::TakeAndSaveScreenshot() {
     co_await eng::endOfFrame();  // the frame is drawn without the two buttons
     auto& e = engine();
-    const std::vector<uint8_t> png = e.renderer().capturePng();
+    const std::vector<uint8_t> png = e.renderer().capturePng(eng::Renderer::Capture::DesignScreen);
     const int n = e.store().getInt("NumScreenshot");
     // A refused or failed save leaves no trace; the count goes on.
     if (!png.empty()) e.device().saveToGallery(png, kAlbum, pictureName(n));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ads/banner.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -18,6 +19,7 @@ AdNetwork::AdNetwork(Engine& engine, AdFill fill, double share)
     : engine_(engine), fill_(fill), share_(share), rng_(engine.makeRandom("adverts")) {}
 
 AdNetwork::~AdNetwork() {
+    engine_.renderer().reserveStrip(0, nullptr);
     engine_.renderer().setOverlay(nullptr);
     engine_.input().setCapture(nullptr);
 }
@@ -43,6 +45,7 @@ bool AdNetwork::fills() {
 
 void AdNetwork::showBanner(const std::string& unitId) {
     ++requests_;
+    if (bannerLoaded_ || bannerLeft_ >= 0) return;  // one banner a run
     if (fills()) bannerLeft_ = kLoadSeconds;
 }
 
@@ -98,7 +101,14 @@ void AdNetwork::post(std::function<void()> f) { queue_.push_back(std::move(f)); 
 void AdNetwork::update(double dt) {
     if (bannerLeft_ >= 0) {
         bannerLeft_ -= dt;
-        if (bannerLeft_ < 0) bannerLoaded_ = true;
+        if (bannerLeft_ < 0) {
+            // A shown banner stays for the rest of the run, in its strip below the design screen.
+            bannerLoaded_ = true;
+            Renderer& renderer = engine_.renderer();
+            renderer.reserveStrip(kBannerStrip, [&renderer](SDL_Renderer* r, const SDL_Rect& strip) {
+                drawBanner(r, renderer.text(), strip);
+            });
+        }
     }
     for (auto it = loading_.begin(); it != loading_.end();) {
         auto u = *it;

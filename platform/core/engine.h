@@ -34,6 +34,7 @@ struct EngineConfig {
     AdFill adFill = AdFill::All;
     double adShare = 1.0;
     int windowWidth = 0, windowHeight = 0;  // 0: fitted to the display
+    int windowStrip = 0;  // design pixels below the design screen the fitted window leaves room for
     bool audioDevice = true;     // open an audio device (off in headless runs)
     bool developerKeys = false;  // developer shortcuts (such as wiping the stored settings) are live
 };

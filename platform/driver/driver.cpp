@@ -13,6 +13,8 @@
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_rect.h"
 
 namespace eng {
 
@@ -20,6 +22,15 @@ using nlohmann::json;
 
 namespace {
 json fail(const std::string& why) { return {{"ok", false}, {"error", why}}; }
+
+const Rect kDesignScreen{0, 0, kDesignWidth, kDesignHeight};
+
+// The scroll view that moves the object: its own, or the nearest above it.
+ScrollView* listOf(GameObject& o) {
+    for (GameObject* p = &o; p; p = p->parent())
+        if (auto* v = p->get<ScrollView>(); v && v->enabled()) return v;
+    return nullptr;
+}
 
 Inspection inspectAll(const GameObject& o) {
     Inspection in;
@@ -54,9 +65,16 @@ json Driver::describe(GameObject& o) const {
     Inspection in = inspectAll(o);
     Vec3 w = o.worldPosition();
     Vec2 s = worldToScreen(engine_, w.xy());
-    if (auto r = uiScreenRect(o)) s = r->centre();
+    bool visible = o.activeInHierarchy();
+    if (canvasOf(o)) {
+        // An interface element is where its rectangle is, scrolled out of its list's view or not.
+        s = screenRect(o).centre();
+        visible = visible && uiVisibleRect(o) && intersect(*uiVisibleRect(o), kDesignScreen);
+    } else {
+        visible = visible && kDesignScreen.contains(s);
+    }
     json j = {{"path", o.path()},   {"name", o.name()},  {"tag", o.tag()},          {"active", o.activeInHierarchy()},
-              {"world", {w.x, w.y}}, {"rotation", o.worldRotation()}, {"screen", {s.x, s.y}}};
+              {"world", {w.x, w.y}}, {"rotation", o.worldRotation()}, {"screen", {s.x, s.y}}, {"visible", visible}};
     j["interactable"] = in.interactable ? json(*in.interactable) : json(nullptr);
     j["sprite"] = in.sprite ? json(*in.sprite) : json(nullptr);
     j["color"] = in.color ? json::array({in.color->r, in.color->g, in.color->b, in.color->a}) : json(nullptr);
@@ -151,6 +169,25 @@ json Driver::expect(const json& cmd) {
     return {{"ok", true}};
 }
 
+json Driver::scroll(const json& cmd) {
+    auto objs = select(cmd);
+    if (objs.empty()) return fail("no object matches " + cmd.dump());
+    if (!cmd.contains("distance")) return fail("scroll needs a distance in design pixels");
+    GameObject& o = *objs.front();
+    ScrollView* list = listOf(o);
+    if (!list || !list->content) return fail("\"" + o.path() + "\" is not in a scrolling list");
+    if (!list->object().activeInHierarchy()) return fail("\"" + list->object().path() + "\" is hidden");
+    const json& d = cmd["distance"];
+    Vec2 drag;
+    if (d.is_number()) drag = list->horizontal && !list->vertical ? Vec2{d.get<float>(), 0} : Vec2{0, d.get<float>()};
+    else if (d.is_array() && d.size() == 2 && d[0].is_number() && d[1].is_number()) drag = {d[0].get<float>(), d[1].get<float>()};
+    else return fail("distance must be a number or [x, y]");
+    Vec2 before = screenRect(*list->content).centre();
+    list->scrollBy(drag);
+    Vec2 after = screenRect(*list->content).centre();
+    return {{"ok", true}, {"list", list->object().path()}, {"moved", {after.x - before.x, after.y - before.y}}};
+}
+
 json Driver::run(const json& cmd) {
     const std::string name = cmd.value("cmd", "");
     auto& sm = engine_.scenes();
@@ -216,6 +253,7 @@ json Driver::run(const json& cmd) {
         if (k == "left") key = Key::Left;
         else if (k == "right") key = Key::Right;
         else if (k == "space") key = Key::Space;
+        else if (k == "back") key = Key::Back;
         else return fail("unknown key \"" + k + "\"");
         if (action == "down" || action == "tap") engine_.input().key(key, true);
         if (action == "tap") step(1);
@@ -250,7 +288,10 @@ json Driver::run(const json& cmd) {
         else if (mode.rfind("share:", 0) == 0) engine_.ads().setFill(AdFill::Share, std::stod(mode.substr(6)));
         else if (!mode.empty()) return fail("ads mode must be fill, none or share:P");
         if (cmd.value("close", false)) engine_.ads().closeCurrent();
-        return {{"ok", true}, {"showing", engine_.ads().showing()}, {"requests", engine_.ads().requestCount()}};
+        return {{"ok", true},
+                {"showing", engine_.ads().showing()},
+                {"banner", engine_.ads().bannerShown()},
+                {"requests", engine_.ads().requestCount()}};
     }
     if (name == "screenshot") {
         std::string file = cmd.value("file", "");
@@ -258,6 +299,7 @@ json Driver::run(const json& cmd) {
         return {{"ok", true}, {"file", file}};
     }
     if (name == "expect") return expect(cmd);
+    if (name == "scroll") return scroll(cmd);
     if (name == "audio") {
         json playing = json::array();
         for (auto& p : engine_.audio().takePlayed())

@@ -30,6 +30,7 @@ private:
     std::vector<GameObject*> select(const nlohmann::json& cmd) const;
     nlohmann::json tapObject(GameObject& o);
     nlohmann::json expect(const nlohmann::json& cmd);
+    nlohmann::json scroll(const nlohmann::json& cmd);
 
     Engine& engine_;
     bool quit_ = false;

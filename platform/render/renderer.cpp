@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -22,11 +23,12 @@ Vec2 DrawContext::worldToScreen(Vec2 w) const {
 Renderer::Renderer(Engine& engine) : engine_(engine) {
     const auto& cfg = engine.config();
     if (cfg.headless) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight) + kMaxStrip, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         WindowSize size{cfg.windowWidth, cfg.windowHeight};
-        if (size.w <= 0 || size.h <= 0) size = fitWindowToDisplay(kDesignWidth / kDesignHeight);
+        if (size.w <= 0 || size.h <= 0) size = fitWindowToDisplay(kDesignWidth / (kDesignHeight + float(cfg.windowStrip)));
         window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) {
@@ -39,7 +41,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_RenderSetLogicalSize(renderer_, int(kDesignWidth), int(kDesignHeight));
+    applyLogicalSize();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources());
 }
@@ -57,7 +59,24 @@ TextSystem& Renderer::text() {
     return *text_;
 }
 
-Vec2 Renderer::logicalSize() const { return {kDesignWidth, kDesignHeight}; }
+Vec2 Renderer::logicalSize() const { return {kDesignWidth, kDesignHeight + float(stripHeight_)}; }
+
+void Renderer::reserveStrip(int height, std::function<void(SDL_Renderer*, const SDL_Rect&)> draw) {
+    stripHeight_ = std::clamp(height, 0, kMaxStrip);
+    drawStrip_ = stripHeight_ > 0 ? std::move(draw) : nullptr;
+    if (renderer_) applyLogicalSize();
+}
+
+void Renderer::applyLogicalSize() {
+    const int h = int(kDesignHeight) + stripHeight_;
+    if (window_) {
+        SDL_RenderSetLogicalSize(renderer_, int(kDesignWidth), h);
+    } else {
+        // One design pixel a pixel; the viewport is the picture, so a whole-target read gets just that.
+        SDL_Rect picture{0, 0, int(kDesignWidth), h};
+        SDL_RenderSetViewport(renderer_, &picture);
+    }
+}
 
 bool Renderer::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -106,6 +125,13 @@ void Renderer::drawScene() {
     DrawContext ctx{engine_, renderer_, *sprites_, cam, cam ? cam->pixelsPerUnit() : kDesignHeight / 10.0f,
                     std::max(0.25f, sx)};
     for (auto& it : items) it.d->draw(ctx);
+    if (drawStrip_) {
+        // Drawn after the scene, so nothing of the scene spills into it.
+        SDL_Rect strip{0, int(kDesignHeight), int(kDesignWidth), stripHeight_};
+        SDL_RenderSetClipRect(renderer_, &strip);
+        drawStrip_(renderer_, strip);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     if (overlay_) overlay_(renderer_);
 }
 
@@ -117,18 +143,30 @@ void Renderer::present() {
     if (renderer_ && window_) SDL_RenderPresent(renderer_);
 }
 
-std::vector<uint8_t> Renderer::capturePng() {
+SDL_Rect Renderer::captureRect(Capture what) const {
+    const int designH = what == Capture::DesignScreen ? int(kDesignHeight) : int(kDesignHeight) + stripHeight_;
+    if (!window_) return {0, 0, int(kDesignWidth), designH};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (what == Capture::Frame) return {0, 0, w, h};
+    // The design screen's place in the letterboxed window, in output pixels.
+    Vec2 logical = logicalSize();
+    float s = std::min(float(w) / logical.x, float(h) / logical.y);
+    float x0 = (float(w) - logical.x * s) / 2, y0 = (float(h) - logical.y * s) / 2;
+    return {int(std::lround(x0)), int(std::lround(y0)), int(std::lround(kDesignWidth * s)),
+            int(std::lround(kDesignHeight * s))};
+}
+
+std::vector<uint8_t> Renderer::capturePng(Capture what) {
     std::vector<uint8_t> out;
     if (!renderer_) return out;
     drawScene();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect area = captureRect(what);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return out;
-    SDL_Rect all{0, 0, w, h};
+    if (window_) SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read in output pixels
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_RenderSetLogicalSize(renderer_, 0, 0);
-    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
         SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
         if (rw && IMG_SavePNG_RW(shot, rw, 0) == 0) {
             Sint64 size = SDL_RWtell(rw);
@@ -138,13 +176,13 @@ std::vector<uint8_t> Renderer::capturePng() {
         }
         if (rw) SDL_RWclose(rw);
     }
-    SDL_RenderSetLogicalSize(renderer_, int(kDesignWidth), int(kDesignHeight));
+    applyLogicalSize();
     SDL_FreeSurface(shot);
     return out;
 }
 
-bool Renderer::screenshot(const std::filesystem::path& file) {
-    std::vector<uint8_t> png = capturePng();
+bool Renderer::screenshot(const std::filesystem::path& file, Capture what) {
+    std::vector<uint8_t> png = capturePng(what);
     if (png.empty()) return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

@@ -1,0 +1,26 @@
+#include "platform/ui/topmost_button.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/ui/ui_rect.h"
+
+namespace eng {
+
+Button* topmostButton(Engine& engine, const std::function<bool(const Button&)>& matches) {
+    Button* best = nullptr;
+    int bestOrder = 0;
+    // Tree order is drawing order within a canvas, so a later match of the same canvas is on top.
+    for (GameObject* o : engine.scenes().allObjects(false)) {
+        Button* b = o->get<Button>();
+        if (!b || !b->enabled() || !b->interactable || !o->activeInHierarchy() || !matches(*b)) continue;
+        if (!uiVisibleRect(*o)) continue;
+        int order = canvasOrderOf(*o);
+        if (!best || order >= bestOrder) {
+            best = b;
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+}  // namespace eng
