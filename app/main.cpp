@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/window_icon.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         eng::Engine engine(cfg);
+        pirouelle::setWindowIcon(engine);
         pirouelle::registerScenes(engine);
         engine.scenes().load("StartScene");
         engine.scenes().applyPendingLoad();
