@@ -141,10 +141,11 @@ void AdNetwork::update(double dt) {
 
 void AdNetwork::drawOverlay(SDL_Renderer* r) {
     if (!current_) return;
-    const int w = int(kDesignWidth), h = int(kDesignHeight);
+    const int w = int(kDesignWidth);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 40, 24, 56, 255);
-    SDL_Rect all{0, 0, w, h};
+    // A full-screen advert covers the banner's strip too.
+    SDL_Rect all{0, 0, w, int(engine_.renderer().logicalSize().y)};
     SDL_RenderFillRect(r, &all);
     // A simple poster: bands of colour that drift, so the advert visibly plays.
     int shift = int(shownFor_ * 120) % 240;
