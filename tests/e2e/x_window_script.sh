@@ -33,8 +33,10 @@ for _ in $(seq 100); do
     [ -n "$display" ] && DISPLAY=$display xdotool getmouselocation > /dev/null 2>&1 && break
     sleep 0.1
 done
-DISPLAY=${display:-:none} xdotool getmouselocation > /dev/null 2>&1 ||
-    skip "no X server could be started: $(tr '\n' ' ' < "$work/xvfb.log")"
+# Our own server, not one that already held the display.
+if ! kill -0 "${pids[0]}" 2> /dev/null || ! DISPLAY=${display:-:none} xdotool getmouselocation > /dev/null 2>&1; then
+    skip "no X server could be started: $(grep -v '^$' "$work/xvfb.log" | tail -n 2 | tr '\n' ' ')"
+fi
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 # The path, as operations; a headless run reports the design point each press lands on, and the
