@@ -53,7 +53,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             else if (a == "--window") {
                 int w = 0, h = 0;
                 char tail = 0;
-                if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 90 || h < 160 || w > 16384 || h > 16384) {
+                bool read = std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &tail) == 2;
+                if (!read || w < 90 || h < 160 || w > 16384 || h > 16384) {
                     error = "--window takes WIDTHxHEIGHT, at least 90x160";
                     return std::nullopt;
                 }

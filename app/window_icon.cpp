@@ -30,7 +30,8 @@ bool drawOnto(SDL_Surface* icon, eng::SpriteCache& sprites, const char* path, in
 void setWindowIcon(eng::Engine& engine) {
     SDL_Window* window = engine.renderer().window();
     if (!window) return;
-    SurfacePtr icon(SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    SurfacePtr icon(SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888),
+                    SDL_FreeSurface);
     if (!icon) return;
     SDL_FillRect(icon.get(), nullptr, SDL_MapRGBA(icon->format, 0, 0, 0, 0));
     auto& sprites = engine.renderer().sprites();

@@ -22,7 +22,8 @@ void MakeScreenshotByMouseClick::update(float) {
     if (!e.input().secondaryPressed()) return;
     // The camera's picture is the whole design screen.
     const int width = int(eng::kDesignWidth), height = int(eng::kDesignHeight);
-    e.renderer().screenshot(fileName(counter, width, height, e.scenes().activeName()), eng::Renderer::Capture::DesignScreen);
+    e.renderer().screenshot(fileName(counter, width, height, e.scenes().activeName()),
+                            eng::Renderer::Capture::DesignScreen);
     ++counter;
 }
 

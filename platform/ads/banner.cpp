@@ -23,7 +23,8 @@ void label(SDL_Renderer* r, TextSystem& text, const std::string& s, int size, bo
 
 void drawBanner(SDL_Renderer* r, TextSystem& text, const SDL_Rect& strip) {
     fill(r, strip, {34, 30, 40, 255});
-    SDL_Rect b{strip.x + (strip.w - kBannerWidth) / 2, strip.y + (strip.h - kBannerHeight) / 2, kBannerWidth, kBannerHeight};
+    SDL_Rect b{strip.x + (strip.w - kBannerWidth) / 2, strip.y + (strip.h - kBannerHeight) / 2, kBannerWidth,
+               kBannerHeight};
     fill(r, b, {206, 200, 214, 255});
     fill(r, {b.x + 3, b.y + 3, b.w - 6, b.h - 6}, {252, 250, 255, 255});
     // The advertiser's icon, a title and a line of text, and the network's marks.

@@ -180,7 +180,8 @@ json Driver::scroll(const json& cmd) {
     const json& d = cmd["distance"];
     Vec2 drag;
     if (d.is_number()) drag = list->horizontal && !list->vertical ? Vec2{d.get<float>(), 0} : Vec2{0, d.get<float>()};
-    else if (d.is_array() && d.size() == 2 && d[0].is_number() && d[1].is_number()) drag = {d[0].get<float>(), d[1].get<float>()};
+    else if (d.is_array() && d.size() == 2 && d[0].is_number() && d[1].is_number())
+        drag = {d[0].get<float>(), d[1].get<float>()};
     else return fail("distance must be a number or [x, y]");
     Vec2 before = screenRect(*list->content).centre();
     list->scrollBy(drag);

@@ -23,7 +23,8 @@ void handleMouse(Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) return;  // SDL's copy of a finger: the finger counts
-            if (e.button.button == SDL_BUTTON_LEFT) input.sourceDown(PointerSource::mouse(), {float(e.button.x), float(e.button.y)});
+            if (e.button.button == SDL_BUTTON_LEFT)
+                input.sourceDown(PointerSource::mouse(), {float(e.button.x), float(e.button.y)});
             else if (e.button.button == SDL_BUTTON_RIGHT) input.secondaryDown();
             break;
         case SDL_MOUSEBUTTONUP:
@@ -59,7 +60,8 @@ void handleFinger(Engine& engine, const SDL_Event& e) {
 void handleKey(Engine& engine, const SDL_KeyboardEvent& k) {
     const bool down = k.type == SDL_KEYDOWN;
     const SDL_Keycode sym = k.keysym.sym;
-    const bool fullscreenKey = sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT));
+    const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    const bool fullscreenKey = sym == SDLK_F11 || (enter && (k.keysym.mod & KMOD_ALT));
     if (fullscreenKey) {
         if (down && !k.repeat) engine.renderer().toggleFullscreen();
         return;
@@ -69,7 +71,8 @@ void handleKey(Engine& engine, const SDL_KeyboardEvent& k) {
     if (sym == SDLK_LEFT) input.key(Key::Left, down);
     else if (sym == SDLK_RIGHT) input.key(Key::Right, down);
     else if (sym == SDLK_SPACE) input.key(Key::Space, down);
-    else if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || k.keysym.scancode == SDL_SCANCODE_AC_BACK) input.key(Key::Back, down);
+    else if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK || k.keysym.scancode == SDL_SCANCODE_AC_BACK)
+        input.key(Key::Back, down);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         WindowSize size{cfg.windowWidth, cfg.windowHeight};
-        if (size.w <= 0 || size.h <= 0) size = fitWindowToDisplay(kDesignWidth / (kDesignHeight + float(cfg.windowStrip)));
+        if (size.w <= 0 || size.h <= 0)
+            size = fitWindowToDisplay(kDesignWidth / (kDesignHeight + float(cfg.windowStrip)));
         window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) {

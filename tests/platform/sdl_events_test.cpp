@@ -287,6 +287,17 @@ TEST(WindowControls, TheBannerTakesAStripBelowTheDesignScreenWherePressesGoNowhe
     win.mouse(SDL_MOUSEBUTTONDOWN, win.windowPoint({540, 1900}));
     ASSERT_EQ(r.downs.size(), 1u);
     EXPECT_TRUE(near(r.downs[0], {540, 1900}));
+
+    // A PNG's size is in its header, big-endian at bytes 16 and 20.
+    auto size = [](const std::vector<uint8_t>& png) {
+        auto at = [&](size_t i) {
+            return int(png[i]) << 24 | int(png[i + 1]) << 16 | int(png[i + 2]) << 8 | int(png[i + 3]);
+        };
+        return png.size() > 24 ? std::pair{at(16), at(20)} : std::pair{0, 0};
+    };
+    EXPECT_EQ(size(renderer.capturePng()), std::pair(1080, 1920 + eng::kBannerStrip)) << "the whole window";
+    EXPECT_EQ(size(renderer.capturePng(eng::Renderer::Capture::DesignScreen)), std::pair(1080, 1920))
+        << "a photo holds the game alone";
 }
 
 TEST(WindowSize, FitsNineTenthsOfTheUsableHeightOrWidth) {
@@ -310,6 +321,8 @@ TEST(WindowSize, FitsNineTenthsOfTheUsableHeightOrWidth) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowEvents,
                          ::testing::Values(WindowCase{540, 960}, WindowCase{1080, 1920}, WindowCase{1600, 1000},
                                            WindowCase{800, 1800}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace
