@@ -1,5 +1,7 @@
 #include "platform/ads/banner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/text/text_system.h"
@@ -12,12 +14,17 @@ void fill(SDL_Renderer* r, SDL_Rect rect, SDL_Color c) {
     SDL_RenderFillRect(r, &rect);
 }
 
+// Text is rendered at the output's own pixel size, so it stays sharp in a large or high-DPI window.
 void label(SDL_Renderer* r, TextSystem& text, const std::string& s, int size, bool bold, int x, int y, SDL_Color c) {
-    TextImage img = text.render(s, {size, bold});
+    float scale = 1, unused = 1;
+    SDL_RenderGetScale(r, &scale, &unused);
+    scale = std::max(scale, 0.25f);
+    TextImage img = text.render(s, {std::max(1, int(std::lround(float(size) * scale))), bold});
     if (!img.texture) return;
     SDL_SetTextureColorMod(img.texture, c.r, c.g, c.b);
-    SDL_Rect at{x, y - img.h / 2, img.w, img.h};
-    SDL_RenderCopy(r, img.texture, nullptr, &at);
+    float w = float(img.w) / scale, h = float(img.h) / scale;
+    SDL_FRect at{float(x), float(y) - h / 2, w, h};
+    SDL_RenderCopyF(r, img.texture, nullptr, &at);
 }
 }  // namespace
 
