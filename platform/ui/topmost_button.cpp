@@ -2,9 +2,18 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/input/hit_test.h"
 #include "platform/ui/ui_rect.h"
 
 namespace eng {
+
+namespace {
+bool reachable(Engine& engine, const GameObject& button, Vec2 at) {
+    for (const GameObject* p = uiTopmostAt(engine, at); p; p = p->parent())
+        if (p == &button) return true;
+    return false;
+}
+}  // namespace
 
 Button* topmostButton(Engine& engine, const std::function<bool(const Button&)>& matches) {
     Button* best = nullptr;
@@ -13,7 +22,9 @@ Button* topmostButton(Engine& engine, const std::function<bool(const Button&)>& 
     for (GameObject* o : engine.scenes().allObjects(false)) {
         Button* b = o->get<Button>();
         if (!b || !b->enabled() || !b->interactable || !o->activeInHierarchy() || !matches(*b)) continue;
-        if (!uiVisibleRect(*o)) continue;
+        // Only a button a finger could press: its centre shows and nothing above covers it.
+        std::optional<Rect> shown = uiVisibleRect(*o);
+        if (!shown || !reachable(engine, *o, shown->centre())) continue;
         int order = canvasOrderOf(*o);
         if (!best || order >= bestOrder) {
             best = b;

@@ -1,5 +1,6 @@
 #pragma once
-// The shown, interactable button drawn on top of all others that match: what a back key presses.
+// Of the shown, interactable buttons that match and that a press could reach (nothing covers their
+// centre), the one drawn on top: what a back key presses.
 #include <functional>
 
 #include "platform/ui/button.h"

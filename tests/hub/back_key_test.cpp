@@ -52,6 +52,12 @@ TEST(BackKey, ClosesTheHubsTopmostPanelOneLayerAPress) {
     ASSERT_TRUE(g.active("panelShop"));
     g.back();
     EXPECT_FALSE(g.active("panelShop"));
+    g.press("ChooseTypeCloth:blusa");
+    g.press("pressCloth:1");  // a top not owned yet: the purchase window
+    ASSERT_TRUE(g.active("windowChooseProduct"));
+    g.back();
+    EXPECT_FALSE(g.active("windowChooseProduct")) << "left without buying";
+
     g.back();  // nothing open: nothing happens
     EXPECT_EQ(g.t.engine.scenes().activeName(), "Main");
     EXPECT_EQ(g.store().getInt("Coin"), 120) << "no choice was made on the way";
