@@ -14,6 +14,7 @@ TEST(DriverLists, FindTellsTheRealPlaceAndScrollBringsAnItemIntoView) {
     g.play();
     g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
     g.t.seconds(1);
+    EXPECT_TRUE(g.run({{"cmd", "ads"}})["banner"].get<bool>()) << "the start page's banner has loaded";
     const std::string pet = "btnType_pet";  // the last clothing type, far right of the row
     json before = g.object(pet);
     EXPECT_FALSE(before["visible"].get<bool>());
