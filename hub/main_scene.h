@@ -37,7 +37,7 @@ public:
     eng::GameObject *shopWindow = nullptr, *gameWindow = nullptr, *presentWindow = nullptr, *settingWindow = nullptr;
     eng::GameObject *panelStartGame = nullptr;
     eng::GameObject *present = nullptr, *BuyWindowPresent = nullptr, *txtWindowCountPresent = nullptr;
-    eng::GameObject *krestikMusic = nullptr, *krestikSound = nullptr;
+    eng::GameObject *krestikMusic = nullptr, *krestikSound = nullptr, *krestikSymbols = nullptr;
     eng::GameObject *btnGetBuy1 = nullptr, *btnGetBuy2 = nullptr;
 
     // Sounds.
@@ -135,6 +135,7 @@ public:
     eng::GameObject *fingerLearn1 = nullptr, *fingerLearn2 = nullptr, *circle1 = nullptr, *circle2 = nullptr;
     void offMusic();
     void offSound();
+    void offSymbols();  // shapes on the ring game's colours, stored as "Symbols"
     void changeValueLang();
     void pressSbros();
     void noSbros();

@@ -19,12 +19,17 @@ void setNamed(eng::Engine& e, const std::string& name, const std::string& text) 
     for (eng::GameObject* o : e.scenes().findAllByName(name, true)) view::setText(o, text);
 }
 
-// Flips an on/off key and its mixer level; the cross shows while it is off.
-void toggleSound(eng::Engine& e, const char* key, const char* parameter, eng::GameObject* cross) {
+// Flips an on/off key; the cross shows while it is off. Whether it is on now.
+bool toggleSwitch(eng::Engine& e, const char* key, eng::GameObject* cross) {
     bool wasOn = isOn(e.store().getString(key));
     e.store().setString(key, wasOn ? "off" : "on");
-    e.audio().setParameter(parameter, wasOn ? kVolumeOff : kVolumeOn);
     view::show(cross, wasOn);
+    return !wasOn;
+}
+
+// A sound switch also sets its mixer level.
+void toggleSound(eng::Engine& e, const char* key, const char* parameter, eng::GameObject* cross) {
+    e.audio().setParameter(parameter, toggleSwitch(e, key, cross) ? kVolumeOn : kVolumeOff);
 }
 
 void playAnimation(eng::GameObject* o, const char* state) {
@@ -45,7 +50,8 @@ void ScriptMainScene::LangSystem() {
         {"wordShop", &lng.wordShop},         {"wordGet", &lng.wordGet},
         {"wordExchange", &lng.wordExchange}, {"wordHurryToPickUp", &lng.wordHurryToPickUp},
         {"wordSettings", &lng.wordSettings}, {"wordMusic", &lng.wordMusic},
-        {"wordSound", &lng.wordSound},       {"wordLanguage", &lng.wordLanguage},
+        {"wordSound", &lng.wordSound},       {"wordSymbols", &lng.wordSymbols},
+        {"wordLanguage", &lng.wordLanguage},
         {"wordResetAchievements", &lng.wordResetAchievements},
         {"wordYes", &lng.wordYes},           {"wordNo", &lng.wordNo},
         {"wordResetQuestions", &lng.wordResetQuestions},
@@ -84,6 +90,7 @@ void ScriptMainScene::closeSetting() { closePanel(settingWindow); }
 
 void ScriptMainScene::offMusic() { toggleSound(engine(), "Music", "MusicVolume", krestikMusic); }
 void ScriptMainScene::offSound() { toggleSound(engine(), "Sound", "SoundVolume", krestikSound); }
+void ScriptMainScene::offSymbols() { toggleSwitch(engine(), "Symbols", krestikSymbols); }
 
 void ScriptMainScene::changeValueLang() {
     LanguageChoice lang = languageForLabel(view::text(labelDrop));

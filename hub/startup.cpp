@@ -52,6 +52,8 @@ void ScriptMainScene::initFourParams() {
         store.setInt("NumListLang", lang.index);
     }
     if (store.has("Music")) view::show(krestikMusic, !isOn(store.getString("Music")));
+    // Off unless stored "on"; the key is written only by the switch.
+    view::show(krestikSymbols, !isOn(store.getString("Symbols")));
     if (store.has("Sound")) {
         bool on = isOn(store.getString("Sound"));
         audio.setParameter("SoundVolume", on ? kVolumeOn : kVolumeOff);

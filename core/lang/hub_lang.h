@@ -37,6 +37,7 @@ struct Lang {
     std::string wordSettings;
     std::string wordMusic;
     std::string wordSound;
+    std::string wordSymbols;  // the switch for shapes on the ring colours
     std::string wordLanguage;
     std::string wordResetAchievements;
     std::string wordYes;
@@ -65,7 +66,7 @@ struct Lang {
     static constexpr std::span<const LangKey<Lang>> keys();
 };
 
-inline constexpr std::array<LangKey<Lang>, 43> kLangKeys{{
+inline constexpr std::array<LangKey<Lang>, 44> kLangKeys{{
     {"nameTypeReal", nullptr, &Lang::nameTypeReal},
     {"wordLevel", &Lang::wordLevel},
     {"wordPrice", &Lang::wordPrice},
@@ -85,6 +86,7 @@ inline constexpr std::array<LangKey<Lang>, 43> kLangKeys{{
     {"wordSettings", &Lang::wordSettings},
     {"wordMusic", &Lang::wordMusic},
     {"wordSound", &Lang::wordSound},
+    {"wordSymbols", &Lang::wordSymbols},
     {"wordLanguage", &Lang::wordLanguage},
     {"wordResetAchievements", &Lang::wordResetAchievements},
     {"wordYes", &Lang::wordYes},

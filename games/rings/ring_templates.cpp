@@ -42,6 +42,21 @@ void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 size, fl
         .event(length, "delGO");
     root.add<eng::Animator>().addState("pop", std::move(clip));
 }
+// Hidden until the game shows a colour's shape on it (the picture is set then).
+eng::GameObject& hiddenSymbol(eng::GameObject& holder, eng::Vec2 size, int order) {
+    auto& symbol = holder.createChild("symbol");
+    sprite(symbol, "games/rings/symbol/circle", size, order);
+    symbol.setActive(false);
+    return symbol;
+}
+
+// In the middle of the band, its top towards the rim, so it turns with the segment.
+void symbolOnSegment(eng::GameObject& segment, int width) {
+    const float middle = eng::degToRad(float(width) / 2), radius = (kInnerRadius + kOuterRadius) / 2;
+    auto& symbol = hiddenSymbol(segment, {kSegmentSymbolSize, kSegmentSymbolSize}, kRingOrder + 2);
+    symbol.setLocalPosition(eng::Vec2{radius * std::cos(middle), radius * std::sin(middle)});
+    symbol.transform.localRotation = float(width) / 2 - 90;
+}
 }  // namespace
 
 std::string segmentSprite(int width) { return "games/rings/segment/" + std::to_string(width); }
@@ -78,6 +93,7 @@ eng::Template ringTemplate(const RingShape& shape) {
             auto& line = seg.createChild("line");
             line.setLocalPosition(eng::Vec2{box.centreX(), box.centreY()});
             sprite(line, segmentLineSprite(arc.width), size, kRingOrder + 1);
+            symbolOnSegment(seg, arc.width);
             script.list.push_back(&seg);
         }
     };
@@ -95,6 +111,8 @@ eng::Template ballTemplate() {
         sprite(picture, "games/rings/ball/1", size, kBallOrder);
         auto& shine = root.createChild("shine");
         sprite(shine, "games/rings/ball/shine", size, kBallOrder + 1);
+        // A sibling of the spinning picture: the ball's shape stays upright.
+        hiddenSymbol(root, {kBallSymbolSize, kBallSymbolSize}, kBallOrder + 2);
         root.add<BallRotate>().t = &picture;
     };
 }

@@ -12,6 +12,8 @@ namespace pirouelle::rings {
 // Draw order of the game's world pictures.
 inline constexpr int kRingOrder = 20, kBallOrder = 24, kEffectOrder = 40;
 inline constexpr float kBallRadius = 0.22f;
+// The colour shapes: nearly the band's depth on a segment, most of the ball.
+inline constexpr float kSegmentSymbolSize = 0.46f, kBallSymbolSize = 0.38f;
 
 std::string segmentSprite(int width);
 std::string segmentLineSprite(int width);

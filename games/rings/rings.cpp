@@ -8,6 +8,7 @@
 #include "games/rings/ball_rotate.h"
 #include "games/rings/ring_rules.h"
 #include "games/rings/ring_script.h"
+#include "games/rings/ring_symbols.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
@@ -48,6 +49,7 @@ void Rings::onSceneStart() {
         shadowKey[i]->setLocalPosition(eng::Vec2{540 + (float(i) - float(needed - 1) / 2) * kSlotStep, kSlotY});
     }
     view::setText(txtCount, "0/" + std::to_string(needed));
+    symbols = rings::symbolsOn(engine().store());
 }
 
 void Rings::onBegin() { startRoutine(instFillColor()); }
@@ -68,6 +70,7 @@ eng::Routine Rings::instFillColor() {
         currentList.push_back(colours[i]);
         segment->getInChildren<eng::SpriteRenderer>()->color = rings::color[size_t(colours[i])];
         segment->setTag(rings::nameColor[size_t(colours[i])]);
+        rings::showSymbol(segment, colours[i], symbols);
     }
     restartSpeed();
     startRoutine(instBall());
@@ -117,6 +120,7 @@ eng::Routine Rings::instBall() {
             pic->setSprite(ballSp[size_t(b - 1)]);
         }
     currentColor = rings::nameColor[size_t(colour)];
+    rings::showSymbol(ballGo, colour, symbols);
 }
 
 void Rings::press() {

@@ -28,6 +28,7 @@ public:
     std::vector<int> currentList;  // colours of the current ring's remaining segments
     int h = 0;                     // position in currentList of the ball's colour
     std::string currentColor;
+    bool symbols = false;  // colour shapes on segments and balls, from the stored setting
 
     // Hearts and keys.
     int countLose = 3;

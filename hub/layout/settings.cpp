@@ -1,4 +1,4 @@
-// The settings window: music and sound with their crosses, the language list, reset (with its question)
+// The settings window: music, sound and the ring game's shapes with their crosses, the language list, reset (with its question)
 // and exit. Every text is named after the language key it shows.
 #include "core/layout/ui_build.h"
 #include "core/view.h"
@@ -28,7 +28,7 @@ eng::GameObject& label(eng::GameObject& parent, const char* key, float size, con
     return o;
 }
 
-// A round music or sound button with the cross laid over it while that sound is off.
+// A round switch button (music, sound, shapes) with the cross laid over it while it is off.
 struct SoundToggle {
     const char* name;
     const char* icon;
@@ -47,7 +47,7 @@ eng::GameObject* soundButton(eng::GameObject& w, ScriptMainScene& hub, float x, 
     });
     auto& cross = ui::image(b, s.cross, "ui/icon/cross_off", UiRect::stretch());
     cross.setActive(false);
-    ui::text(w, s.word, "", 50, UiRect::centered(x, 450, 320, 80));
+    ui::text(w, s.word, "", 50, UiRect::centered(x, 450, 300, 80));
     return &cross;
 }
 
@@ -102,12 +102,15 @@ void resetQuestion(eng::GameObject& panel, ScriptMainScene& hub) {
 
 void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub) {
     auto& h = hub;
-    hub.krestikMusic = soundButton(settingWindow, hub, 300,
+    hub.krestikMusic = soundButton(settingWindow, hub, 170,
                                    {"btnMusic", "ui/button/icon/music", "offMusic", &ScriptMainScene::offMusic,
                                     "krestikMusic", "wordMusic"});
-    hub.krestikSound = soundButton(settingWindow, hub, 660,
+    hub.krestikSound = soundButton(settingWindow, hub, 480,
                                    {"btnSound", "ui/button/icon/sound", "offSound", &ScriptMainScene::offSound,
                                     "krestikSound", "wordSound"});
+    hub.krestikSymbols = soundButton(settingWindow, hub, 790,
+                                     {"btnSymbols", "ui/button/icon/symbols", "offSymbols",
+                                      &ScriptMainScene::offSymbols, "krestikSymbols", "wordSymbols"});
     view::setPicture(&settingWindow, "ui/panel/window_lilac");
     languageDropdown(settingWindow, hub);
     wideButton(settingWindow, "btnSbros", "ui/button/wide_pink", 880, "pressSbros", "wordResetAchievements",

@@ -29,6 +29,7 @@ void generateRings(const std::filesystem::path& resources) {
     const auto dir = resources / "games" / "rings";
     rings::segments(dir);
     rings::props(dir);
+    rings::symbols(dir);
     rings::background(dir);
 }
 }  // namespace artgen

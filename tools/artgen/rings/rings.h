@@ -18,6 +18,7 @@ std::vector<P> arcPoints(double cx, double cy, double r, double fromDeg, double 
 void segments(const std::filesystem::path& dir);
 void props(const std::filesystem::path& dir);
 void background(const std::filesystem::path& dir);
+void symbols(const std::filesystem::path& dir);
 
 }  // namespace artgen::rings
 

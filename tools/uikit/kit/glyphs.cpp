@@ -58,6 +58,9 @@ const std::map<std::string, Glyph>& table() {
         {"sound",
          {F("M16 40Q16 37 19 37L33 37L53 21Q58 18 58 24L58 76Q58 82 53 79L33 63L19 63Q16 63 16 60Z"),
           L("M67 38Q75 50 67 62", 7), L("M77 27Q92 50 77 73", 7)}},
+        // Three of the ring game's shapes: the switch that puts them on the colours.
+        {"symbols",
+         {F(circle(30, 33, 17)), F(roundRect(55, 17, 31, 31, 3)), F(polygon({50, 53, 76, 87, 24, 87}))}},
         {"settings", {GlyphPart{GlyphPart::Fill, gear(), 0, nullptr, true}}},
         {"close", {L("M31 31L69 69", 15), L("M69 31L31 69", 15)}},
         {"back", {L("M56 24L30 50L56 76", 14), L("M34 50L76 50", 14)}},

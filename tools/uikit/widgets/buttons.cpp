@@ -28,6 +28,7 @@ void wide(Catalogue& c, const std::string& path, double w, double h, const Tone&
 const Tone& iconTone(const std::string& name) {
     static const std::pair<const char*, const Tone*> map[] = {
         {"play", &tone::green},    {"pause", &tone::yellow},  {"music", &tone::lilac},   {"sound", &tone::lilac},
+        {"symbols", &tone::lilac},
         {"settings", &tone::blue}, {"close", &tone::red},     {"back", &tone::blue},    {"home", &tone::pink},
         {"shop", &tone::pink},     {"game", &tone::green},    {"gift", &tone::yellow},  {"camera", &tone::blue},
         {"shower", &tone::mint},   {"plus", &tone::green},    {"minus", &tone::pink},   {"exchange", &tone::yellow},
@@ -96,14 +97,14 @@ void makeIcons(Catalogue& c) {
         c.save(pic, "ui/icon/" + name, name + " glyph alone (white, plum outline); drawn 60..100");
     }
     {
-        // Drawn over the music or sound button (same 160 x 160 box) when that sound is off.
+        // Drawn over a settings switch (music, sound, shapes; same 160 x 160 box) while it is off.
         Pic pic(160, 160);
         pic.line("M38 34L122 114", kOutline, 34);
         pic.line("M38 34L122 114", "#ff4f7e", 20);
         pic.line("M44 38L86 78", "#ffffff", 5, 0.6);
         c.save(pic, "ui/icon/cross_off",
-               "the cross (`krestik`, `krestikMusic`, `krestikSound`) laid exactly over a 160 x 160 music or sound "
-               "button; shown when that sound is off");
+               "the cross (`krestik`, `krestikMusic`, `krestikSound`, `krestikSymbols`) laid exactly over a 160 x "
+               "160 settings switch button; shown while it is off");
     }
 }
 
