@@ -1,10 +1,13 @@
-// The girl of a play scene, dressed from the stored outfit keys in the hub's layer order.
+// The girl of a play scene or of a saved look, dressed from outfit keys in the hub's layer order.
 #include "frame/outfit_display.h"
 
 #include <vector>
 
+#include "core/layout/ui_build.h"
 #include "core/state/outfit_path.h"
+#include "core/view.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 
@@ -12,7 +15,7 @@ namespace pirouelle {
 
 namespace {
 // Back to front as in the hub: body, lips, eyes, bottoms, tops, sweater, shoes, bag, hair, ear, earrings,
-// accessory. The pet layer has no place here.
+// accessory. A play scene shows no pet.
 eng::GameObject* layer(eng::GameObject& parent, const char* name, int order, const OutfitPlacement& p) {
     auto& o = parent.createChild(name);
     auto& s = o.add<eng::SpriteRenderer>();
@@ -30,10 +33,13 @@ std::vector<std::string> parts(const std::string& path) {
     return out;
 }
 
-// A stored path is outside input: anything unsafe shows nothing.
+// A stored path is outside input: anything unsafe shows nothing. An image without a picture would be a
+// plain box, so it is hidden instead.
 void setSprite(eng::GameObject* o, const std::string& path) {
     if (!o) return;
-    if (auto* s = o->get<eng::SpriteRenderer>()) s->setSprite(eng::Resources::isSafePath(path) ? path : "");
+    const std::string safe = eng::Resources::isSafePath(path) ? path : "";
+    view::setPicture(o, safe);
+    if (o->get<eng::Image>()) view::show(o, !safe.empty());
 }
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
@@ -63,9 +69,43 @@ OutfitLayers buildOutfitLayers(eng::GameObject& parent, const OutfitPlacement& p
     return l;
 }
 
+OutfitLayers buildOutfitImages(eng::GameObject& parent) {
+    auto image = [&parent](const char* name) {
+        auto* o = &ui::image(parent, name, "", eng::UiRect::stretch());
+        o->setActive(false);
+        return o;
+    };
+    // Interface images draw in the order they were made: back to front as in the hub.
+    OutfitLayers l;
+    l.pet = image("pet");
+    l.petEye = image("petEye");
+    l.petTail = image("petTail");
+    l.girl = image("girl");
+    l.lips = image("lips");
+    l.eye = image("eye");
+    l.down = image("down");
+    l.up = image("up");
+    l.sviter = image("sviter");
+    l.shoes = image("shoes");
+    l.sumki = image("sumki");
+    l.hair_down = image("hair_down");
+    l.hair_up = image("hair_up");
+    l.ear = image("ear");
+    l.ukras = image("ukras");
+    l.access = image("access");
+    return l;
+}
+
 void cloth(const OutfitLayers& l, const eng::Store& store, OutfitVariant variant) {
-    const std::string girl = outfit_path::stored(store, "PathGirl");
-    std::string eye = outfit_path::stored(store, "PathEye");
+    cloth(l, [&store](const std::string& key) { return outfit_path::stored(store, key); }, variant);
+}
+
+void cloth(const OutfitLayers& l, const OutfitReader& read, OutfitVariant variant) {
+    for (eng::GameObject* o : {l.down, l.up, l.sviter, l.shoes, l.sumki, l.hair_down, l.hair_up, l.ear, l.ukras,
+                               l.access, l.pet, l.petEye, l.petTail})
+        if (o && o->get<eng::Image>()) setSprite(o, "");
+    const std::string girl = read("PathGirl");
+    std::string eye = read("PathEye");
     if (variant == OutfitVariant::Photo) eye = replaceAll(eye, "Sad", "Happy");
 
     setSprite(l.girl, girl);
@@ -77,8 +117,8 @@ void cloth(const OutfitLayers& l, const eng::Store& store, OutfitVariant variant
     const auto girlParts = parts(girl);
     setSprite(l.lips, std::string("lips/Happy/") + (girlParts.size() >= 2 && girlParts[1] == "1" ? "1" : "2"));
 
-    const std::string hairDown = outfit_path::stored(store, "PathHairDown");
-    const std::string hairUp = outfit_path::stored(store, "PathHairUp");
+    const std::string hairDown = read("PathHairDown");
+    const std::string hairUp = read("PathHairUp");
     if (!hairDown.empty()) {
         setSprite(l.hair_down, hairDown);
         setSprite(l.hair_up, "");
@@ -93,13 +133,21 @@ void cloth(const OutfitLayers& l, const eng::Store& store, OutfitVariant variant
                                                              {"PathAccess", l.access}, {"PathShoes", l.shoes},
                                                              {"PathSumki", l.sumki}};
     for (auto [key, o] : worn) {
-        const std::string path = outfit_path::stored(store, key);
+        const std::string path = read(key);
         if (!path.empty()) setSprite(o, path);
     }
-    const std::string ukras = outfit_path::stored(store, "PathUkras");
+    const std::string ukras = read("PathUkras");
     if (!ukras.empty()) {
         const auto p = parts(ukras);
         setSprite(l.ear, p.size() >= 2 ? p[0] + "/ear/" + p[1] : "");
+    }
+    // Pet 1 is the cat, any other the dog, as in the hub.
+    const std::string pet = read("PathPet");
+    if (!pet.empty() && l.pet) {
+        const bool cat = outfit_path::part(pet, 1) == "1";
+        setSprite(l.pet, pet);
+        setSprite(l.petEye, cat ? "pet/cat_eye" : "pet/dog_eye");
+        setSprite(l.petTail, cat ? "pet/cat_tail" : "pet/dog_tail");
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The girl in a play scene: one sprite layer per part, dressed from the stored outfit keys. It only
-// reads the keys and sets sprites (no touch areas, no pet), and ignores paths that are not safe.
+// The girl drawn from an outfit: one layer per part, world sprites in a play scene or interface images
+// in a panel, dressed from the outfit keys. It only reads the keys and sets pictures (no touch areas),
+// and ignores paths that are not safe.
+#include <functional>
 #include <string>
 
 #include "platform/core/object.h"
@@ -15,6 +17,8 @@ struct OutfitLayers {
     eng::GameObject *girl = nullptr, *eye = nullptr, *closeEye = nullptr, *lips = nullptr, *hair_down = nullptr,
                     *hair_up = nullptr, *up = nullptr, *down = nullptr, *sviter = nullptr, *ukras = nullptr,
                     *ear = nullptr, *access = nullptr, *shoes = nullptr, *sumki = nullptr;
+    // The pet and its eye and tail; only the interface doll has them.
+    eng::GameObject *pet = nullptr, *petEye = nullptr, *petTail = nullptr;
 };
 
 enum class OutfitVariant {
@@ -32,7 +36,15 @@ struct OutfitPlacement {
 // Builds the layer objects under parent (named as the layers; closeEye starts hidden).
 OutfitLayers buildOutfitLayers(eng::GameObject& parent, const OutfitPlacement& placement = {});
 
-// Sets the layers' sprites from the stored outfit keys.
+// The doll as interface images filling parent (its rectangle 1 x 2), pet included, every layer bare.
+OutfitLayers buildOutfitImages(eng::GameObject& parent);
+
+// An outfit key's value, already read by the outfit rule.
+using OutfitReader = std::function<std::string(const std::string& key)>;
+
+// Sets the layers' pictures from the stored outfit keys, or from any outfit; an image layer with
+// nothing to show is hidden.
 void cloth(const OutfitLayers& layers, const eng::Store& store, OutfitVariant variant = OutfitVariant::Play);
+void cloth(const OutfitLayers& layers, const OutfitReader& read, OutfitVariant variant = OutfitVariant::Play);
 
 }  // namespace pirouelle

@@ -11,6 +11,8 @@
 #include "core/lang/hub_lang.h"
 #include "core/progress/level_up_host.h"
 #include "core/progress/progression.h"
+#include "core/state/saved_look.h"
+#include "frame/outfit_display.h"
 #include "platform/core/object.h"
 #include "platform/physics/touch_area.h"
 #include "platform/routine/routine.h"
@@ -235,7 +237,8 @@ public:
     eng::GameObject *effectDressUp = nullptr, *effectShortJubka = nullptr, *effectObuv = nullptr,
                     *effectPlatya = nullptr, *effectHair = nullptr, *effectJince = nullptr, *effectPet = nullptr;
     bool garmentTouchOn = true;  // what enabledCollider last set; new touch areas start that way
-    // start 1: the player dresses her (sound and sparkles); start 0: the outfit is restored silently.
+    // start 1: the player dresses her (sound and sparkles); start 0: the outfit is restored silently;
+    // start 2: a saved look is put on, by the player's rules, silently and at once.
     void dressup(const std::string& type, int num, int start);
     eng::Routine dressPlatyaEffect(std::string type, int num);
     void initCloth();
@@ -245,6 +248,27 @@ public:
     void clearLayer(eng::GameObject* layer);
     // The field that keeps a layer's touch area; null for a layer without one.
     eng::TouchArea** touchAreaField(const eng::GameObject* layer);
+
+    // Saved looks: four slots, each a whole outfit she is shown in, put on by the wardrobe's rules
+    // (hub/looks.cpp, hub/layout/looks.cpp).
+    struct LookSlot {
+        eng::GameObject *frame = nullptr, *doll = nullptr, *empty = nullptr, *incomplete = nullptr;
+        OutfitLayers layers;
+    };
+    std::array<LookSlot, saved_look::kSlots> lookSlots{};
+    eng::GameObject *panelLooks = nullptr, *looksWindow = nullptr, *panelReplaceLook = nullptr;
+    int lookToReplace = -1;  // the slot the question is about
+    void openLooks();
+    void closeLooks();
+    void showLooks();
+    void pressLook(int slot);
+    void pressSaveLook(int slot);
+    void yesReplaceLook();
+    void noReplaceLook();
+    // Every garment layer bare, then each piece of the look put on in the keys' order.
+    void wearLook(const saved_look::Look& look);
+    void OpenPanelLooksSound();
+    void closeLooksPanelSound();
 
     // Game menu: the six games, their rest after a won run, opening one early for an advert, and the
     // checklist of what the girl lacks (hub/game_menu.cpp, hub/layout/game_menu.cpp).

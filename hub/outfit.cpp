@@ -103,11 +103,13 @@ std::string blouseUnder(const std::string& wornBlouse, const std::string& top, i
     return {};
 }
 
-// One garment put on: the player's choice sparkles, a restored one does not.
+// One garment put on: the player's choice sparkles, a restored one does not. A saved look follows the
+// player's rules but is worn in one frame and sparkles once as a whole.
 struct Dressing {
     ScriptMainScene& hub;
     eng::Store& store;
-    bool player;
+    bool player;    // sparkles, and a dress comes on after its sparkle
+    bool excludes;  // a dress takes the blouse off
 
     void effect(eng::GameObject* fx) const {
         if (player) view::playEffect(fx);
@@ -156,9 +158,13 @@ struct Dressing {
         if ((type == "kupa" && shows(hub.up)) || (type == "shorts" && num == 6)) takeOff(hub.up, "PathUp");
         store.setString("PathDown", path);
         if (type == "platya") {
-            if (player) store.setString("PathUp", "");
-            if (player) hub.engine().routines().start(hub.object(), hub.dressPlatyaEffect(type, num));
-            else wear(hub, hub.down, path);
+            if (excludes) store.setString("PathUp", "");
+            if (player) {
+                hub.engine().routines().start(hub.object(), hub.dressPlatyaEffect(type, num));
+                return;
+            }
+            if (excludes) hub.clearLayer(hub.up);
+            wear(hub, hub.down, path);
             return;
         }
         wear(hub, hub.down, path);
@@ -205,7 +211,7 @@ void ScriptMainScene::dressup(const std::string& type, int num, int start) {
     // Only garments the wardrobe can hold, with a picture among the assets, are worn.
     if (num < 0 || num > 998 || main.empty() || !engine().resources().spriteFile(main)) return;
     if (start == 1) playSparkleSound(*this);
-    const Dressing d{*this, engine().store(), start == 1};
+    const Dressing d{*this, engine().store(), start == 1, start != 0};
 
     if (type == "girl" || type == "eye") d.face(type, n);
     else if (isDownHair(type, num) || isUpHair(type, num)) d.hair(isDownHair(type, num), main);

@@ -11,6 +11,7 @@ void ScriptMainScene::disabledPanel(const std::string& s) {
     else if (s == "settings") view::hide(panelSetting);
     else if (s == "shop") view::hide(panelShop);
     else if (s == "present") view::hide(panelPresent);
+    else if (s == "looks") view::hide(panelLooks);
 }
 
 void ScriptMainScene::enabledCollider(bool b) {
@@ -50,6 +51,8 @@ void ScriptMainScene::closeGamePanelSound() { playPanelSound(panelGame, disSound
 void ScriptMainScene::closeShopPanelSound() { playPanelSound(panelShop, disSound); }
 void ScriptMainScene::closePresentPanelSound() { playPanelSound(panelPresent, disSound); }
 void ScriptMainScene::closeSettingPanelSound() { playPanelSound(panelSetting, disSound); }
+void ScriptMainScene::OpenPanelLooksSound() { playPanelSound(panelLooks, appearSound); }
+void ScriptMainScene::closeLooksPanelSound() { playPanelSound(panelLooks, disSound); }
 
 void ScriptMainScene::playEffectsSound(const std::string& clip) { view::playOneShot(effectsAudio, clip); }
 void ScriptMainScene::playEffectsSoundOpenWindow() { playEffectsSound(appearWindowSound); }

@@ -62,10 +62,12 @@ void ScriptOnGO::call(const std::string& op) {
     else if (op == "disPanSetting") h->disabledPanel("settings");
     else if (op == "disPanShop") h->disabledPanel("shop");
     else if (op == "disPanPresent") h->disabledPanel("present");
+    else if (op == "disPanLooks") h->disabledPanel("looks");
     else if (op == "closeGamePanelSound") h->closeGamePanelSound();
     else if (op == "closeShopPanelSound") h->closeShopPanelSound();
     else if (op == "closePresentPanelSound") h->closePresentPanelSound();
     else if (op == "closeSettingPanelSound") h->closeSettingPanelSound();
+    else if (op == "closeLooksPanelSound") h->closeLooksPanelSound();
     else if (op == "openWindowSound") h->playEffectsSoundOpenWindow();
 }
 

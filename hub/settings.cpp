@@ -59,6 +59,9 @@ void ScriptMainScene::LangSystem() {
         {"wordGame", &lng.wordGame},         {"wordTakeShower", &lng.wordTakeShower},
         {"wordPutShoes", &lng.wordPutShoes}, {"wordGirlNotReady", &lng.wordGirlNotReady},
         {"wordDailyGift", &lng.wordDailyGift}, {"wordPickUp", &lng.wordPickUp},
+        {"wordLooks", &lng.wordLooks},       {"wordSaveLook", &lng.wordSaveLook},
+        {"wordEmptyLook", &lng.wordEmptyLook}, {"wordReplaceLook", &lng.wordReplaceLook},
+        {"wordLookIncomplete", &lng.wordLookIncomplete},
     };
     for (auto& [name, word] : same) setNamed(engine(), name, *word);
     setNamed(engine(), "wordGet2", lng.wordGet + ":");

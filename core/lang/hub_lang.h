@@ -62,11 +62,16 @@ struct Lang {
     std::string wordOpen;
     std::string wordClosed;
     std::string wordFree;
+    std::string wordLooks;
+    std::string wordSaveLook;
+    std::string wordEmptyLook;
+    std::string wordReplaceLook;
+    std::string wordLookIncomplete;
 
     static constexpr std::span<const LangKey<Lang>> keys();
 };
 
-inline constexpr std::array<LangKey<Lang>, 44> kLangKeys{{
+inline constexpr std::array<LangKey<Lang>, 49> kLangKeys{{
     {"nameTypeReal", nullptr, &Lang::nameTypeReal},
     {"wordLevel", &Lang::wordLevel},
     {"wordPrice", &Lang::wordPrice},
@@ -111,6 +116,11 @@ inline constexpr std::array<LangKey<Lang>, 44> kLangKeys{{
     {"wordOpen", &Lang::wordOpen},
     {"wordClosed", &Lang::wordClosed},
     {"wordFree", &Lang::wordFree},
+    {"wordLooks", &Lang::wordLooks},
+    {"wordSaveLook", &Lang::wordSaveLook},
+    {"wordEmptyLook", &Lang::wordEmptyLook},
+    {"wordReplaceLook", &Lang::wordReplaceLook},
+    {"wordLookIncomplete", &Lang::wordLookIncomplete},
 }};
 
 constexpr std::span<const LangKey<Lang>> Lang::keys() { return kLangKeys; }

@@ -3,6 +3,7 @@
 namespace eng {
 class Engine;
 class GameObject;
+struct UiLayout;
 }  // namespace eng
 
 namespace pirouelle {
@@ -19,4 +20,8 @@ void buildRewardWindowTake(eng::GameObject& rewardWindow, ScriptMainScene& hub);
 void buildGameMenu(eng::GameObject& gameWindow, ScriptMainScene& hub);        // hub/layout/game_menu.cpp
 void buildPresentContent(eng::GameObject& presentWindow, ScriptMainScene& hub);  // hub/layout/present.cpp
 void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub); // hub/layout/settings.cpp
+void buildLooksContent(eng::GameObject& looksWindow, ScriptMainScene& hub);       // hub/layout/looks.cpp
+
+// A button's caption named after its language key: white with the plum outline, on one line.
+eng::GameObject& buttonLabel(eng::GameObject& parent, const char* key, float size, const eng::UiLayout& at);
 }  // namespace pirouelle

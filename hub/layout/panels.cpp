@@ -1,4 +1,4 @@
-// The hub's panels: shop, game menu, present and settings, each a window that pops in and out, and the
+// The hub's panels: shop, game menu, present, settings and looks, each a window that pops in and out, and the
 // tutorial, final and reward windows.
 #include "core/layout/final_panel.h"
 #include "core/layout/level_up_layout.h"
@@ -219,6 +219,8 @@ void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub) {
                          "closePresent", [&h] { h.closePresent(); }, "closePresentPanelSound", "disPanPresent");
     auto setting = panel(canvas, hub, "panelSetting", "settingWindow", "wordSettings", "ui/panel/ribbon_lilac",
                          "closeSetting", [&h] { h.closeSetting(); }, "closeSettingPanelSound", "disPanSetting");
+    auto looks = panel(canvas, hub, "panelLooks", "looksWindow", "wordLooks", "ui/panel/ribbon_pink", "closeLooks",
+                       [&h] { h.closeLooks(); }, "closeLooksPanelSound", "disPanLooks");
     hub.panelShop = shop.panel;
     hub.shopWindow = shop.window;
     hub.panelGame = game.panel;
@@ -231,6 +233,9 @@ void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub) {
     buildGameMenu(*game.window, hub);
     buildPresentContent(*present.window, hub);
     buildSettingsContent(*setting.window, hub);
+    hub.panelLooks = looks.panel;
+    hub.looksWindow = looks.window;
+    buildLooksContent(*looks.window, hub);
     rewardWindow(canvas, hub);
     tutorialPanel(canvas, hub);
     buildLevelUpPresentation(canvas, hub.progress);

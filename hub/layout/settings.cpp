@@ -11,15 +11,8 @@ namespace pirouelle {
 
 using eng::UiRect;
 
-namespace {
-
-constexpr eng::Color kPlum{0.353f, 0.227f, 0.29f, 1};
-
-// Dropdown order: the stored "NumListLang" is the index.
-const std::vector<std::string> kLanguageLabels{"English", "Le français", "Русский", "Espanol",
-                                               "Português", "Indonesia", "हिन्दी"};
-
-eng::GameObject& label(eng::GameObject& parent, const char* key, float size, const eng::UiLayout& at) {
+eng::GameObject& buttonLabel(eng::GameObject& parent, const char* key, float size, const eng::UiLayout& at) {
+    constexpr eng::Color kPlum{0.353f, 0.227f, 0.29f, 1};
     auto& o = ui::text(parent, key, "", size, at, ui::kWhite);
     auto* t = o.get<eng::Text>();
     t->outlineWidth = 4;
@@ -27,6 +20,12 @@ eng::GameObject& label(eng::GameObject& parent, const char* key, float size, con
     t->wrap = false;
     return o;
 }
+
+namespace {
+
+// Dropdown order: the stored "NumListLang" is the index.
+const std::vector<std::string> kLanguageLabels{"English", "Le français", "Русский", "Espanol",
+                                               "Português", "Indonesia", "हिन्दी"};
 
 // A round switch button (music, sound, shapes) with the cross laid over it while it is off.
 struct SoundToggle {
@@ -77,7 +76,7 @@ void languageDropdown(eng::GameObject& w, ScriptMainScene& hub) {
 eng::GameObject& wideButton(eng::GameObject& w, const char* name, const char* sprite, float y, const char* op,
                             const char* word, std::function<void()> onClick) {
     auto& b = ui::button(w, name, sprite, UiRect::centered(480, y, 560, 200), op, std::move(onClick));
-    label(b, word, 64, UiRect::centered(280, 86, 480, 120));
+    buttonLabel(b, word, 64, UiRect::centered(280, 86, 480, 120));
     return b;
 }
 
@@ -90,10 +89,10 @@ void resetQuestion(eng::GameObject& panel, ScriptMainScene& hub) {
     auto& h = hub;
     auto& yes = ui::button(d, "btnYesSbros", "ui/button/small_red", UiRect::centered(220, 420, 280, 110), "yesSbros",
                            [&h] { h.PlayPressBtnSound(); h.yesSbros(); });
-    label(yes, "wordYes", 50, UiRect::centered(140, 47, 230, 64));
+    buttonLabel(yes, "wordYes", 50, UiRect::centered(140, 47, 230, 64));
     auto& no = ui::button(d, "btnNoSbros", "ui/button/small_green", UiRect::centered(580, 420, 280, 110), "noSbros",
                           [&h] { h.PlayPressBtnSound(); h.noSbros(); });
-    label(no, "wordNo", 50, UiRect::centered(140, 47, 230, 64));
+    buttonLabel(no, "wordNo", 50, UiRect::centered(140, 47, 230, 64));
     p.setActive(false);
     hub.panelSbros = &p;
 }

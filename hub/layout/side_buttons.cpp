@@ -19,6 +19,8 @@ void buildSideButtons(eng::GameObject& canvas, ScriptMainScene& hub) {
                [&h] { h.PlayPressBtnSound(); h.openSetting(); });
     ui::button(canvas, "btnShower", "ui/button/icon/shower", UiRect::centered(970, 770, 170, 170), "loadShower",
                [&h] { h.PlayPressBtnSound(); h.loadShower(); });
+    ui::button(canvas, "btnLooks", "ui/button/icon/hanger", UiRect::centered(970, 980, 170, 170), "openLooks",
+               [&h] { h.PlayPressBtnSound(); h.openLooks(); });
     hub.present = &ui::button(canvas, "present", "ui/present/box", UiRect::centered(930, 1250, 230, 238),
                               "openPresent", [&h] { h.openPresent(); });
     hub.present->setActive(false);

@@ -12,6 +12,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/lang/language_codes.h"
 #include "core/progress/progress_tables.h"
+#include "core/state/saved_look.h"
 #include "core/view.h"
 #include "frame/run_frame.h"
 #include "hub/class_window_product.h"
@@ -214,6 +215,23 @@ struct Tour : Game {
         press("closeSetting");
     }
 
+    // Empty slots, a saved look, one with a garment no longer owned, and the question before replacing one.
+    void looks() {
+        press("openLooks");
+        look("looks");
+        press("saveLook:0");
+        pirouelle::saved_look::Look unowned = *pirouelle::saved_look::read(store(), 0);
+        unowned.paths[5] = "blusa/9";  // "PathUp"
+        pirouelle::saved_look::write(store(), 1, unowned);
+        press("closeLooks");
+        press("openLooks");
+        look("looks saved");
+        press("saveLook:0");
+        look("replace look question");
+        press("noReplaceLook");
+        press("closeLooks");
+    }
+
     void present() {
         press("openPresent", 2);
         look("present");
@@ -335,6 +353,7 @@ TEST_P(TextsFit, EveryShownTextFitsItsWidget) {
     g.tutorial();
     g.shop();
     g.settings();
+    g.looks();
     g.present();
     g.gameMenu();
     g.wardrobe();

@@ -1,0 +1,63 @@
+// The looks window: four slots in two rows, each a frame showing her in its look (or "empty") with a
+// Save button under it, and the question before a saved look is replaced.
+#include <string>
+
+#include "core/layout/ui_build.h"
+#include "core/view.h"
+#include "hub/layout/hub_layout.h"
+#include "hub/main_scene.h"
+
+namespace pirouelle {
+
+using eng::UiRect;
+
+namespace {
+
+constexpr float kColumns[] = {250, 710};
+constexpr float kRows[] = {360, 920};  // the frames' centres; each Save button sits under its frame
+
+void lookSlot(eng::GameObject& w, ScriptMainScene& hub, int i) {
+    auto& h = hub;
+    const std::string n = std::to_string(i);
+    const float x = kColumns[i % 2], y = kRows[i / 2];
+    ScriptMainScene::LookSlot& slot = hub.lookSlots[size_t(i)];
+    slot.frame = &ui::button(w, "lookSlot" + n, "ui/tile/frame", UiRect::centered(x, y, 380, 420), "pressLook:" + n,
+                             [&h, i] { h.PlayPressBtnSound(); h.pressLook(i); });
+    // The doll's canvas is twice as tall as it is wide; she stands above the frame's name plate.
+    slot.doll = &ui::group(*slot.frame, "lookDoll", UiRect::centered(190, 178, 150, 300));
+    slot.layers = buildOutfitImages(*slot.doll);
+    slot.empty = &ui::text(*slot.frame, "wordEmptyLook", "", 48, UiRect::centered(190, 180, 320, 100));
+    slot.incomplete = &ui::group(*slot.frame, "lookIncomplete", UiRect::stretch());
+    ui::image(*slot.incomplete, "lookIncompleteMark", "ui/button/icon/question", UiRect::centered(320, 62, 90, 90));
+    ui::text(*slot.incomplete, "wordLookIncomplete", "", 30, UiRect::centered(190, 365, 290, 40));
+    slot.incomplete->setActive(false);
+    auto& save = ui::button(w, "btnSaveLook" + n, "ui/button/small_green", UiRect::centered(x, y + 265, 300, 110),
+                            "saveLook:" + n, [&h, i] { h.PlayPressBtnSound(); h.pressSaveLook(i); });
+    buttonLabel(save, "wordSaveLook", 46, UiRect::centered(150, 47, 260, 64));
+}
+
+// Over the whole looks panel, as the reset question is over the settings.
+void replaceQuestion(eng::GameObject& panel, ScriptMainScene& hub) {
+    auto& p = ui::group(panel, "panelReplaceLook", UiRect::stretch());
+    ui::backdrop(p, "replaceLookBackdrop");
+    auto& d = ui::image(p, "replaceLookWindow", "ui/panel/dialog", UiRect::centered(540, 1000, 800, 560), true);
+    ui::text(d, "wordReplaceLook", "", 54, UiRect::centered(400, 190, 660, 240));
+    auto& h = hub;
+    auto& yes = ui::button(d, "btnYesReplaceLook", "ui/button/small_green", UiRect::centered(220, 420, 280, 110),
+                           "yesReplaceLook", [&h] { h.PlayPressBtnSound(); h.yesReplaceLook(); });
+    buttonLabel(yes, "wordYes", 50, UiRect::centered(140, 47, 230, 64));
+    auto& no = ui::button(d, "btnNoReplaceLook", "ui/button/small_red", UiRect::centered(580, 420, 280, 110),
+                          "noReplaceLook", [&h] { h.PlayPressBtnSound(); h.noReplaceLook(); });
+    buttonLabel(no, "wordNo", 50, UiRect::centered(140, 47, 230, 64));
+    p.setActive(false);
+    hub.panelReplaceLook = &p;
+}
+
+}  // namespace
+
+void buildLooksContent(eng::GameObject& looksWindow, ScriptMainScene& hub) {
+    for (int i = 0; i < saved_look::kSlots; ++i) lookSlot(looksWindow, hub, i);
+    replaceQuestion(*looksWindow.parent(), hub);
+}
+
+}  // namespace pirouelle
