@@ -1,5 +1,7 @@
 #pragma once
 // Pieces of the hub's layout; each binds what it builds to the controller's fields.
+#include <functional>
+
 namespace eng {
 class Engine;
 class GameObject;
@@ -21,6 +23,17 @@ void buildGameMenu(eng::GameObject& gameWindow, ScriptMainScene& hub);        //
 void buildPresentContent(eng::GameObject& presentWindow, ScriptMainScene& hub);  // hub/layout/present.cpp
 void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub); // hub/layout/settings.cpp
 void buildLooksContent(eng::GameObject& looksWindow, ScriptMainScene& hub);       // hub/layout/looks.cpp
+
+// A Yes or No question over a whole panel, hidden until it is asked (hub/layout/settings.cpp).
+struct QuestionNames {
+    const char *panel, *backdrop, *window, *question;  // the question is named after its language key
+};
+struct QuestionButton {
+    const char *name, *sprite, *op;
+    std::function<void()> onClick;  // after the click sound
+};
+eng::GameObject& questionDialog(eng::GameObject& panel, const QuestionNames& names, const QuestionButton& yes,
+                                const QuestionButton& no, ScriptMainScene& hub);
 
 // A button's caption named after its language key: white with the plum outline, on one line.
 eng::GameObject& buttonLabel(eng::GameObject& parent, const char* key, float size, const eng::UiLayout& at);

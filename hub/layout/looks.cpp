@@ -38,19 +38,11 @@ void lookSlot(eng::GameObject& w, ScriptMainScene& hub, int i) {
 
 // Over the whole looks panel, as the reset question is over the settings.
 void replaceQuestion(eng::GameObject& panel, ScriptMainScene& hub) {
-    auto& p = ui::group(panel, "panelReplaceLook", UiRect::stretch());
-    ui::backdrop(p, "replaceLookBackdrop");
-    auto& d = ui::image(p, "replaceLookWindow", "ui/panel/dialog", UiRect::centered(540, 1000, 800, 560), true);
-    ui::text(d, "wordReplaceLook", "", 54, UiRect::centered(400, 190, 660, 240));
     auto& h = hub;
-    auto& yes = ui::button(d, "btnYesReplaceLook", "ui/button/small_green", UiRect::centered(220, 420, 280, 110),
-                           "yesReplaceLook", [&h] { h.PlayPressBtnSound(); h.yesReplaceLook(); });
-    buttonLabel(yes, "wordYes", 50, UiRect::centered(140, 47, 230, 64));
-    auto& no = ui::button(d, "btnNoReplaceLook", "ui/button/small_red", UiRect::centered(580, 420, 280, 110),
-                          "noReplaceLook", [&h] { h.PlayPressBtnSound(); h.noReplaceLook(); });
-    buttonLabel(no, "wordNo", 50, UiRect::centered(140, 47, 230, 64));
-    p.setActive(false);
-    hub.panelReplaceLook = &p;
+    hub.panelReplaceLook =
+        &questionDialog(panel, {"panelReplaceLook", "replaceLookBackdrop", "replaceLookWindow", "wordReplaceLook"},
+                        {"btnYesReplaceLook", "ui/button/small_green", "yesReplaceLook", [&h] { h.yesReplaceLook(); }},
+                        {"btnNoReplaceLook", "ui/button/small_red", "noReplaceLook", [&h] { h.noReplaceLook(); }}, hub);
 }
 
 }  // namespace

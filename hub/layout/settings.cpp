@@ -82,22 +82,33 @@ eng::GameObject& wideButton(eng::GameObject& w, const char* name, const char* sp
 
 // The question before all progress is wiped, over the whole settings panel.
 void resetQuestion(eng::GameObject& panel, ScriptMainScene& hub) {
-    auto& p = ui::group(panel, "panelSbros", UiRect::stretch());
-    ui::backdrop(p, "sbrosBackdrop");
-    auto& d = ui::image(p, "sbrosWindow", "ui/panel/dialog", UiRect::centered(540, 1000, 800, 560), true);
-    ui::text(d, "wordResetQuestions", "", 54, UiRect::centered(400, 190, 660, 240));
     auto& h = hub;
-    auto& yes = ui::button(d, "btnYesSbros", "ui/button/small_red", UiRect::centered(220, 420, 280, 110), "yesSbros",
-                           [&h] { h.PlayPressBtnSound(); h.yesSbros(); });
-    buttonLabel(yes, "wordYes", 50, UiRect::centered(140, 47, 230, 64));
-    auto& no = ui::button(d, "btnNoSbros", "ui/button/small_green", UiRect::centered(580, 420, 280, 110), "noSbros",
-                          [&h] { h.PlayPressBtnSound(); h.noSbros(); });
-    buttonLabel(no, "wordNo", 50, UiRect::centered(140, 47, 230, 64));
-    p.setActive(false);
-    hub.panelSbros = &p;
+    hub.panelSbros = &questionDialog(panel, {"panelSbros", "sbrosBackdrop", "sbrosWindow", "wordResetQuestions"},
+                                     {"btnYesSbros", "ui/button/small_red", "yesSbros", [&h] { h.yesSbros(); }},
+                                     {"btnNoSbros", "ui/button/small_green", "noSbros", [&h] { h.noSbros(); }}, hub);
 }
 
 }  // namespace
+
+eng::GameObject& questionDialog(eng::GameObject& panel, const QuestionNames& names, const QuestionButton& yes,
+                                const QuestionButton& no, ScriptMainScene& hub) {
+    auto& p = ui::group(panel, names.panel, UiRect::stretch());
+    ui::backdrop(p, names.backdrop);
+    auto& d = ui::image(p, names.window, "ui/panel/dialog", UiRect::centered(540, 1000, 800, 560), true);
+    ui::text(d, names.question, "", 54, UiRect::centered(400, 190, 660, 240));
+    auto& h = hub;
+    const std::pair<const QuestionButton*, const char*> answers[] = {{&yes, "wordYes"}, {&no, "wordNo"}};
+    float x = 220;
+    for (auto [answer, word] : answers) {
+        auto onClick = answer->onClick;
+        auto& b = ui::button(d, answer->name, answer->sprite, UiRect::centered(x, 420, 280, 110), answer->op,
+                             [&h, onClick] { h.PlayPressBtnSound(); onClick(); });
+        buttonLabel(b, word, 50, UiRect::centered(140, 47, 230, 64));
+        x = 580;
+    }
+    p.setActive(false);
+    return p;
+}
 
 void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub) {
     auto& h = hub;
