@@ -12,10 +12,11 @@ namespace pirouelle {
 
 namespace {
 // The buttons that close a panel or a window of the hub without choosing anything.
-constexpr std::array<std::string_view, 11> kCloseOps{"closeShop",      "closeGame",         "closePresent",
+constexpr std::array<std::string_view, 13> kCloseOps{"closeShop",      "closeGame",         "closePresent",
                                                      "closeSetting",   "closePanelStartGame", "closeRewardWindow",
                                                      "closeMark",      "closeindowEndGame", "noSbros",
-                                                     "backFromKassa",  "ReadyOk"};
+                                                     "backFromKassa",  "ReadyOk",           "closeLooks",
+                                                     "noReplaceLook"};
 }  // namespace
 
 void ScriptMainScene::pressBack() {

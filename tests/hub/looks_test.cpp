@@ -208,6 +208,25 @@ TEST(Looks, SavingOverALookAsksFirst) {
     EXPECT_TRUE(looks::read(g.store(), 3));
 }
 
+TEST(Looks, TheBackKeyClosesTheQuestionThenThePanel) {
+    Game g("looks-back", "en");
+    enterHub(g);
+    looks::write(g.store(), 0, lookOf({}));
+    press(g, "openLooks");
+    press(g, "saveLook:0");
+    ASSERT_TRUE(g.object("panelReplaceLook")["active"].get<bool>());
+    auto back = [&g] {
+        g.run({{"cmd", "key"}, {"key", "back"}, {"action", "tap"}});
+        g.t.seconds(1.5);
+    };
+    back();
+    EXPECT_FALSE(g.object("panelReplaceLook")["active"].get<bool>());
+    EXPECT_TRUE(g.object("panelLooks")["active"].get<bool>());
+    EXPECT_EQ(looks::read(g.store(), 0), lookOf({})) << "nothing is replaced";
+    back();
+    EXPECT_FALSE(g.object("panelLooks")["active"].get<bool>());
+}
+
 TEST(Looks, AGarmentNoLongerOwnedIsLeftOffAndTheSlotMarked) {
     Game g("looks-owned", "en");
     enterHub(g);
