@@ -104,12 +104,13 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     if (cfg.dataDir.empty()) cfg.dataDir = defaultDataDir();
     if (cfg.assetsDir.empty()) cfg.assetsDir = defaultAssets();
+    cfg.firstScene = "StartScene";
     int code = 0;
     {
         eng::Engine engine(cfg);
         pirouelle::setWindowIcon(engine);
         pirouelle::registerScenes(engine);
-        engine.scenes().load("StartScene");
+        engine.scenes().load(cfg.firstScene);
         engine.scenes().applyPendingLoad();
         if (!options->script.empty()) {
             std::ifstream in(options->script);

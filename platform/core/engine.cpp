@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/pixel_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/routine/routine.h"
@@ -24,6 +25,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     device_ = std::make_unique<Device>(config_);
+    pixels_ = std::make_unique<PixelCache>(config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path());
+    if (!config_.firstScene.empty()) pixels_->prefetch(config_.firstScene);
     renderer_ = std::make_unique<Renderer>(*this);
     audio_ = std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     physics_ = std::make_unique<PhysicsWorld>(*this);

@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/pixel_cache.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/window_size.h"
 #include "platform/text/text_system.h"
@@ -44,7 +45,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     applyLogicalSize();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources());
+    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources(), &engine.pixels());
 }
 
 Renderer::~Renderer() {

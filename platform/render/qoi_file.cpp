@@ -1,0 +1,65 @@
+#include "platform/render/qoi_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#define QOI_IMPLEMENTATION
+#define QOI_NO_STDIO
+#include <qoi.h>
+
+namespace eng {
+
+namespace {
+struct FreeDecoded {
+    void operator()(void* p) const { std::free(p); }
+};
+
+std::vector<unsigned char> readAll(const std::filesystem::path& file) {
+    std::vector<unsigned char> bytes;
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.string().c_str(), "rb"), &std::fclose);
+    if (!f || std::fseek(f.get(), 0, SEEK_END) != 0) return bytes;
+    long size = std::ftell(f.get());
+    if (size <= 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) return bytes;
+    bytes.resize(size_t(size));
+    if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) bytes.clear();
+    return bytes;
+}
+}  // namespace
+
+SurfacePtr readQoi(const std::filesystem::path& file, int width, int height) {
+    std::vector<unsigned char> bytes = readAll(file);
+    if (bytes.empty() || width <= 0 || height <= 0) return nullptr;
+    qoi_desc desc{};
+    std::unique_ptr<void, FreeDecoded> rgba(qoi_decode(bytes.data(), int(bytes.size()), &desc, 4));
+    // An SVG keeping its proportions fills the size on one side, give or take the rasteriser's rounding.
+    const int w = int(desc.width), h = int(desc.height);
+    const bool fits = w <= width + 1 && h <= height + 1 && (std::abs(w - width) <= 1 || std::abs(h - height) <= 1);
+    if (!rgba || !fits) return nullptr;
+    width = w;
+    height = h;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out || SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.get(), width * 4,
+                                  SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0)
+        return nullptr;
+    return out;
+}
+
+bool writeQoi(const std::filesystem::path& file, SDL_Surface& surface) {
+    const int w = surface.w, h = surface.h;
+    std::vector<unsigned char> rgba(size_t(w) * size_t(h) * 4);
+    if (SDL_ConvertPixels(w, h, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGBA32,
+                          rgba.data(), w * 4) != 0)
+        return false;
+    qoi_desc desc{unsigned(w), unsigned(h), 4, QOI_SRGB};
+    int size = 0;
+    std::unique_ptr<void, FreeDecoded> encoded(qoi_encode(rgba.data(), &desc, &size));
+    if (!encoded) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.string().c_str(), "wb"), &std::fclose);
+    return f && std::fwrite(encoded.get(), 1, size_t(size), f.get()) == size_t(size);
+}
+
+}  // namespace eng
