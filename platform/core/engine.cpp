@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 
 #include "platform/ads/ad_network.h"
 #include "platform/audio/audio.h"
@@ -26,9 +27,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     device_ = std::make_unique<Device>(config_);
     pixels_ = std::make_unique<PixelCache>(config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path());
-    if (!config_.firstScene.empty()) pixels_->prefetch(config_.firstScene);
+    // The audio device opens while the window's graphics context is made.
+    auto audio = std::async(std::launch::async, [this] {
+        return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
+    });
     renderer_ = std::make_unique<Renderer>(*this);
-    audio_ = std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
+    audio_ = audio.get();
     physics_ = std::make_unique<PhysicsWorld>(*this);
     input_ = std::make_unique<Input>(*this);
     routines_ = std::make_unique<Scheduler>();

@@ -39,7 +39,7 @@ struct EngineConfig {
     bool audioDevice = true;     // open an audio device (off in headless runs)
     bool developerKeys = false;  // developer shortcuts (such as wiping the stored settings) are live
     bool prebuiltRasters = true;  // draw from the rasters the build made (assets/Cache) where they fit
-    std::string firstScene;       // its pictures start decoding before the window opens
+    std::string firstScene;       // its pictures start decoding while the window opens
 };
 
 class Engine {

@@ -1,6 +1,7 @@
 #include "platform/render/pixel_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +13,32 @@ namespace eng {
 
 namespace {
 constexpr int kLargestSide = 8192;
+
+// Each pixel the mean of four: a clean half-size picture.
+SurfacePtr halved(SDL_Surface& s) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, s.w / 2, s.h / 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    for (int y = 0; y < out->h; ++y) {
+        const auto* a = static_cast<const uint8_t*>(s.pixels) + 2 * y * s.pitch;
+        const auto* b = a + s.pitch;
+        auto* d = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w * 4; ++x) {
+            const int i = (x / 4) * 8 + x % 4;
+            d[x] = uint8_t((a[i] + a[i + 4] + b[i] + b[i + 4] + 2) / 4);
+        }
+    }
+    return out;
+}
+
+SurfacePtr shrunk(SurfacePtr s, float scale) {
+    for (; s && scale <= 0.5f && s->w >= 2 && s->h >= 2; scale *= 2) s = halved(*s);
+    if (!s || scale >= 0.9f) return s;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, int(std::lround(s->w * scale))),
+                                                  std::max(1, int(std::lround(s->h * scale))), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (!out || SDL_SoftStretchLinear(s.get(), nullptr, out.get(), nullptr) != 0) return s;
+    return out;
+}
 
 bool plausible(const PixelCache::Entry& e) {
     return Resources::isSafePath(e.scene) && Resources::isSafePath(e.path) && e.w > 0 && e.h > 0 &&
@@ -66,6 +93,11 @@ PixelCache::~PixelCache() {
     changed_.notify_all();
 }
 
+void PixelCache::setOutputScale(float scale) {
+    std::lock_guard lock(mutex_);
+    outputScale_ = std::clamp(scale, 0.05f, 1.0f);
+}
+
 void PixelCache::prefetch(const std::string& scene) {
     if (workers_.empty()) return;
     std::lock_guard lock(mutex_);
@@ -102,7 +134,7 @@ SurfacePtr PixelCache::decode(const Key& key) const {
                    std::get<2>(key));
 }
 
-SurfacePtr PixelCache::take(const std::string& path, int w, int h) {
+SurfacePtr PixelCache::take(const std::string& path, int w, int h, SDL_Point needed) {
     auto sizes = sizes_.find(path);
     if (sizes == sizes_.end() ||
         std::none_of(sizes->second.begin(), sizes->second.end(), [&](SDL_Point s) { return s.x == w && s.y == h; }))
@@ -116,12 +148,16 @@ SurfacePtr PixelCache::take(const std::string& path, int w, int h) {
     if (job != jobs_.end() && job->second.state == State::Done) {
         SurfacePtr out = std::move(job->second.result);
         jobs_.erase(job);
-        return out;
+        // A picture keeping its proportions fills the size on one side only.
+        if (out && (out->w >= needed.x * 0.97 || out->h >= needed.y * 0.97)) return out;
+        job = jobs_.end();  // shrunk below what this draw needs: decoded again whole
     }
     // Not started yet, or never asked for: this thread does it rather than wait its turn.
     if (job != jobs_.end()) jobs_.erase(job);
+    const bool fits = w * outputScale_ >= needed.x * 0.97 || h * outputScale_ >= needed.y * 0.97;
+    const float scale = fits ? outputScale_ : 1.0f;
     lock.unlock();
-    return decode(key);
+    return shrunk(decode(key), scale);
 }
 
 void PixelCache::work(std::stop_token stop) {
@@ -131,8 +167,9 @@ void PixelCache::work(std::stop_token stop) {
         auto job = jobs_.find(key);
         if (job == jobs_.end() || job->second.state != State::Queued) continue;
         job->second.state = State::Decoding;
+        const float scale = outputScale_;
         lock.unlock();
-        SurfacePtr result = decode(key);
+        SurfacePtr result = shrunk(decode(key), scale);
         lock.lock();
         job->second.result = std::move(result);
         job->second.state = State::Done;

@@ -34,11 +34,15 @@ public:
 
     // Starts decoding what the scene's first frames draw; what an earlier scene left untaken is dropped.
     void prefetch(const std::string& scene);
+    // Window pixels per design pixel: a window smaller than the design screen gets rasters shrunk to its
+    // size while they decode, so less goes to the GPU.
+    void setOutputScale(float scale);
     // The cached raster of the picture nearest the size at or above it (at most about twice as large),
     // if any: the size to ask take() for.
     std::optional<SDL_Point> sizeFor(const std::string& path, int width, int height) const;
     // The raster asked for at exactly that size, decoded (waiting for a worker that is at it), or null.
-    SurfacePtr take(const std::string& path, int width, int height);
+    // It may have been shrunk to the output, but never below `needed`.
+    SurfacePtr take(const std::string& path, int width, int height, SDL_Point needed);
 
     static std::filesystem::path fileFor(const std::filesystem::path& folder, const std::string& path, int w, int h);
     static std::vector<Entry> readIndex(const std::filesystem::path& folder);
@@ -62,6 +66,7 @@ private:
     std::map<Key, Job> jobs_;
     std::vector<Key> queue_;  // decoded front to back
     size_t next_ = 0;
+    float outputScale_ = 1;
     std::vector<std::jthread> workers_;
 };
 

@@ -34,6 +34,13 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) {
+            int pw = 0, ph = 0;
+            SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+            engine.pixels().setOutputScale(std::min(pw / kDesignWidth, ph / kDesignHeight));
+        }
+        // The first scene's pictures decode while the graphics context is made, the slowest step of a start.
+        if (!cfg.firstScene.empty()) engine.pixels().prefetch(cfg.firstScene);
+        if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }

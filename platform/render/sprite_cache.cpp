@@ -110,7 +110,7 @@ SurfacePtr SpriteCache::raster(const std::string& path, int w, int h) {
     SDL_Point asked{w, h};
     if (pixels_)
         if (auto size = pixels_->sizeFor(path, w, h))
-            if ((out = pixels_->take(path, size->x, size->y))) asked = *size;
+            if ((out = pixels_->take(path, size->x, size->y, {w, h}))) asked = *size;
     const bool prebuilt = out != nullptr;
     if (!out)
         if (auto file = resources_.spriteFile(path)) out.reset(rasterise(*file, w, h));

@@ -81,13 +81,30 @@ TEST(PixelCache, ARasterDecodedAheadOfItsSceneIsThePictureWritten) {
     cache.prefetch("A");
     for (auto [path, w, h, argb] : {std::tuple{"a/one", 64, 32, 0xff112233u}, {"a/two", 16, 16, 0x80445566u},
                                     {"b/three", 8, 8, 0xff000000u}}) {
-        eng::SurfacePtr s = cache.take(path, w, h);
+        eng::SurfacePtr s = cache.take(path, w, h, {w, h});
         ASSERT_TRUE(s) << path;
         EXPECT_EQ(s->w, w);
         EXPECT_EQ(s->format->format, SDL_PIXELFORMAT_ARGB8888);
         EXPECT_EQ(pixel(*s, w - 1, h - 1), argb) << path;
     }
-    EXPECT_FALSE(cache.take("a/one", 65, 32));  // not a size the folder holds
+    EXPECT_FALSE(cache.take("a/one", 65, 32, {65, 32}));  // not a size the folder holds
+}
+
+TEST(PixelCache, AWindowSmallerThanTheDesignGetsRastersShrunkToItButNeverBelowADrawsNeed) {
+    CacheFolder f;
+    f.add("A", "big", 400, 200, 0xff336699);
+    f.add("A", "other", 300, 300, 0xff336699);
+    PixelCache cache(f.dir);
+    cache.setOutputScale(0.5f);
+    cache.prefetch("A");
+    eng::SurfacePtr small = cache.take("big", 400, 200, {200, 100});
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->w, 200);
+    EXPECT_EQ(small->h, 100);
+    EXPECT_EQ(pixel(*small, 199, 99), 0xff336699u);
+    eng::SurfacePtr whole = cache.take("other", 300, 300, {300, 300});  // a hit test wants every pixel
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->w, 300);
 }
 
 TEST(PixelCache, ADamagedFolderFallsBackToThePicturesOwnFile) {

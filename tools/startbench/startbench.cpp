@@ -1,5 +1,6 @@
 // startbench RUNS FLOOR_EXE GAME_EXE DATA_DIR: the time from spawning each program to its line about its
-// first presented frame, the median of RUNS alternating starts, and the game's share over the floor.
+// first presented frame, both in a window of one size, the median of RUNS alternating starts, and the
+// game's time over the floor's.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,8 +63,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     std::vector<double> floorMs, gameMs;
     for (int i = 0; i < runs; ++i) {
-        double f = timeToFirstFrame({floorExe});
-        double g = timeToFirstFrame({gameExe, "--data-dir", data});
+        double f = timeToFirstFrame({floorExe, "540", "960"});
+        double g = timeToFirstFrame({gameExe, "--window", "540x960", "--data-dir", data});
         if (f < 0 || g < 0) {
             std::fprintf(stderr, "startbench: a program showed no first frame (is there a display?)\n");
             return 1;
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
         gameMs.push_back(g);
     }
     const double f = median(floorMs), g = median(gameMs);
-    std::printf("start to first presented frame, median of %d, in a window:\n", runs);
+    std::printf("start to first presented frame, median of %d, in a 540 x 960 window:\n", runs);
     std::printf("  bare SDL window  %7.1f ms\n", f);
     std::printf("  game StartScene  %7.1f ms\n", g);
     std::printf("  ratio            %7.2f x\n", g / f);
