@@ -121,6 +121,7 @@ std::optional<SDL_Point> PixelCache::sizeFor(const std::string& path, int w, int
     const double aspect = double(w) / h;
     for (SDL_Point s : found->second) {
         if (s.x == w && s.y == h) return s;
+        if (exactOnly_) continue;
         // A raster a hair smaller draws as well as an exact one; one up to twice the size draws down cleanly.
         bool covers = s.x >= w * 0.97 && s.y >= h * 0.97 && s.x <= w * 2.2 + 1 && s.y <= h * 2.2 + 1;
         bool sameShape = std::abs(double(s.x) / s.y - aspect) <= aspect * 0.03;

@@ -40,6 +40,8 @@ public:
     // The cached raster of the picture nearest the size at or above it (at most about twice as large),
     // if any: the size to ask take() for.
     std::optional<SDL_Point> sizeFor(const std::string& path, int width, int height) const;
+    // Only rasters of exactly the size asked for count (while the cache itself is being made).
+    void matchExactly() { exactOnly_ = true; }
     // The raster asked for at exactly that size, decoded (waiting for a worker that is at it), or null.
     // It may have been shrunk to the output, but never below `needed`.
     SurfacePtr take(const std::string& path, int width, int height, SDL_Point needed);
@@ -67,6 +69,7 @@ private:
     std::vector<Key> queue_;  // decoded front to back
     size_t next_ = 0;
     float outputScale_ = 1;
+    bool exactOnly_ = false;
     std::vector<std::jthread> workers_;
 };
 

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
         c.systemLanguage = "en";
         eng::Engine engine(c);
         pirouelle::registerScenes(engine);
+        engine.pixels().matchExactly();
         engine.renderer().sprites().watchRasters(std::ref(recorder));
         std::vector<std::string> scenes = engine.scenes().sceneNames();
         std::erase(scenes, "StartScene");
