@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -81,6 +84,11 @@ int runCommands(eng::Engine& engine, std::istream& in, bool stopAtFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are decoded on worker threads in large buffers: mapped and unmapped whole, they go back to
+    // the system when freed instead of staying in the threads' heaps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::string error;
     auto options = pirouelle::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
