@@ -5,15 +5,18 @@
 #include <memory>
 #include <vector>
 
+// Decoded straight into memory an SDL surface can own and free.
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
+#define QOI_MALLOC(sz) SDL_malloc(sz)
+#define QOI_FREE(p) SDL_free(p)
 #include <qoi.h>
 
 namespace eng {
 
 namespace {
 struct FreeDecoded {
-    void operator()(void* p) const { std::free(p); }
+    void operator()(void* p) const { SDL_free(p); }
 };
 
 std::vector<unsigned char> readAll(const std::filesystem::path& file) {
@@ -29,20 +32,25 @@ std::vector<unsigned char> readAll(const std::filesystem::path& file) {
 }  // namespace
 
 SurfacePtr readQoi(const std::filesystem::path& file, int width, int height) {
-    std::vector<unsigned char> bytes = readAll(file);
-    if (bytes.empty() || width <= 0 || height <= 0) return nullptr;
+    std::unique_ptr<void, FreeDecoded> rgba;
     qoi_desc desc{};
-    std::unique_ptr<void, FreeDecoded> rgba(qoi_decode(bytes.data(), int(bytes.size()), &desc, 4));
+    {
+        std::vector<unsigned char> bytes = readAll(file);
+        if (bytes.empty() || width <= 0 || height <= 0) return nullptr;
+        rgba.reset(qoi_decode(bytes.data(), int(bytes.size()), &desc, 4));
+    }
     // An SVG keeping its proportions fills the size on one side, give or take the rasteriser's rounding.
     const int w = int(desc.width), h = int(desc.height);
     const bool fits = w <= width + 1 && h <= height + 1 && (std::abs(w - width) <= 1 || std::abs(h - height) <= 1);
     if (!rgba || !fits) return nullptr;
-    width = w;
-    height = h;
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out || SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.get(), width * 4,
-                                  SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0)
+    // RGBA bytes become ARGB8888 words (BGRA bytes on little-endian machines) in place.
+    auto* px = static_cast<uint8_t*>(rgba.get());
+    if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px, w * 4, SDL_PIXELFORMAT_ARGB8888, px, w * 4) != 0)
         return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormatFrom(px, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    out->flags &= ~SDL_PREALLOC;  // the surface frees the pixels (with SDL_free, as they were allocated)
+    rgba.release();
     return out;
 }
 
