@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 DEB_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
   libopenal-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev \
-  libbenchmark-dev fonts-noto-core sqlite3 xvfb xdotool
+  libbenchmark-dev fonts-noto-core sqlite3 xvfb xdotool libqoi-dev
 
 .PHONY: all deps build run test bench clean
 
@@ -27,7 +27,12 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# From outside (spawn to the first presented frame, beside a bare SDL window; in a virtual X display when
+# there is none), then inside the process.
 bench: build
+	@if [ -n "$$DISPLAY" ]; then $(BUILD)/tools/startbench/startbench 7 $(BUILD)/tools/startbench/bare_window $(BUILD)/pirouelle $(BUILD)/bench-data; \
+	elif command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/tools/startbench/startbench 7 $(BUILD)/tools/startbench/bare_window $(BUILD)/pirouelle $(BUILD)/bench-data; \
+	else echo "no display and no xvfb-run: the start from outside is not measured"; fi
 	$(BUILD)/benchmarks/pirouelle_bench
 
 clean:

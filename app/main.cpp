@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -81,6 +84,11 @@ int runCommands(eng::Engine& engine, std::istream& in, bool stopAtFailure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are decoded on worker threads in large buffers: mapped and unmapped whole, they go back to
+    // the system when freed instead of staying in the threads' heaps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::string error;
     auto options = pirouelle::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -104,12 +112,13 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     if (cfg.dataDir.empty()) cfg.dataDir = defaultDataDir();
     if (cfg.assetsDir.empty()) cfg.assetsDir = defaultAssets();
+    cfg.firstScene = "StartScene";
     int code = 0;
     {
         eng::Engine engine(cfg);
         pirouelle::setWindowIcon(engine);
         pirouelle::registerScenes(engine);
-        engine.scenes().load("StartScene");
+        engine.scenes().load(cfg.firstScene);
         engine.scenes().applyPendingLoad();
         if (!options->script.empty()) {
             std::ifstream in(options->script);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/scenes.h"
 #include "platform/core/engine.h"
@@ -46,7 +47,39 @@ void StartSceneFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartSceneFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Loading the hub and drawing its first frame.
+// A scene's first load in a run, from the start page just shown: its build and its first drawn frame,
+// with none of its pictures made yet.
+void FirstLoad(benchmark::State& state, const char* scene) {
+    Sdl sdl;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto e = std::make_unique<eng::Engine>(config());
+        pirouelle::registerScenes(*e);
+        e->scenes().load("StartScene");
+        e->scenes().applyPendingLoad();
+        e->runFrame(1.0f / 60);
+        e->draw();
+        state.ResumeTiming();
+        e->scenes().load(scene);
+        e->scenes().applyPendingLoad();
+        e->runFrame(1.0f / 60);
+        e->draw();
+        state.PauseTiming();
+        e.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(FirstLoad, Main, "Main")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Rings, "Rings")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Fotoset, "Fotoset")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Para, "Para")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Lift, "Lift")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Duhi, "Duhi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Parashut, "Parashut")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Shower, "Shower")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstLoad, Screenshot, "Screenshot")->Unit(benchmark::kMillisecond);
+
+// Loading the hub again and drawing its first frame.
 void LoadMain(benchmark::State& state) {
     Sdl sdl;
     eng::Engine e(config());

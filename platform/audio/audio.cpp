@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <set>
 #include <utility>
 
@@ -19,6 +20,18 @@ namespace eng {
 namespace {
 
 constexpr float kSilentDecibels = -80.0f;
+
+struct SoundRead {
+    PcmSound pcm;
+    std::string error;  // empty when read
+};
+
+SoundRead readSound(std::optional<std::filesystem::path> file) {
+    SoundRead r;
+    r.error = "no such file";
+    if (file && loadWavPcm(*file, r.pcm, r.error)) r.error.clear();
+    return r;
+}
 
 class AlOutput {
 public:
@@ -96,6 +109,7 @@ struct AudioSystem::Voice {
 struct AudioSystem::Impl {
     std::unique_ptr<AlOutput> output;  // first member: destroyed last, after every buffer and source
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+    std::map<std::string, std::future<SoundRead>> reading;
     std::set<std::string> missing;
     std::vector<Voice> voices;
     std::vector<AudioSource*> sources;
@@ -175,18 +189,34 @@ std::vector<PlayedSound> AudioSystem::takePlayed() {
     return out;
 }
 
+void AudioSystem::prepare(const std::string& name) {
+    if (engine_.config().fixedStep || name.empty() || impl_->clips.count(name) || impl_->missing.count(name) ||
+        impl_->reading.count(name))
+        return;
+    impl_->reading[name] = std::async(std::launch::async, readSound, engine_.resources().soundFile(name));
+}
+
+bool AudioSystem::ready(const std::string& name) const {
+    auto it = impl_->reading.find(name);
+    return it == impl_->reading.end() || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& name) {
     if (auto it = impl_->clips.find(name); it != impl_->clips.end()) return it->second;
     if (name.empty() || impl_->missing.count(name)) return nullptr;
-    std::string error = "no such file";
-    PcmSound pcm;
-    auto file = engine_.resources().soundFile(name);
-    if (!file || !loadWavPcm(*file, pcm, error)) {
+    SoundRead read;
+    if (auto it = impl_->reading.find(name); it != impl_->reading.end()) {
+        read = it->second.get();
+        impl_->reading.erase(it);
+    } else {
+        read = readSound(engine_.resources().soundFile(name));
+    }
+    if (!read.error.empty()) {
         impl_->missing.insert(name);
-        logWarn("sound \"" + name + "\" cannot be played: " + error);
+        logWarn("sound \"" + name + "\" cannot be played: " + read.error);
         return nullptr;
     }
-    auto c = std::make_shared<const AudioClip>(name, pcm, impl_->device());
+    auto c = std::make_shared<const AudioClip>(name, read.pcm, impl_->device());
     impl_->clips[name] = c;
     return c;
 }

@@ -67,6 +67,11 @@ public:
 
     // The clip of that name, loaded once; nullptr when missing (logged once).
     std::shared_ptr<const AudioClip> clip(const std::string& name);
+    // Starts reading the clip's file on a worker thread, so that a long one (the music) does not hold up
+    // the first frame. Real-time runs only: driven runs keep every play on its own frame.
+    void prepare(const std::string& name);
+    // False while a prepared clip is still being read.
+    bool ready(const std::string& name) const;
 
     // Voices: what sources play. startVoice returns 0 when the clip is missing.
     VoiceId startVoice(const std::string& clipName, const VoiceSettings& settings);

@@ -57,7 +57,9 @@ void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
     record(clipName);
 }
 
-void AudioSource::awake() { audio(); }
+void AudioSource::awake() {
+    if (AudioSystem* a = audio()) a->prepare(clip);
+}
 
 // The play waits for the frame's audio update, so an object removed in the same frame (a duplicate of a
 // kept object) never sounds.
@@ -68,7 +70,8 @@ void AudioSource::onEnable() {
 void AudioSource::onDisable() { stop(); }
 
 void AudioSource::audioUpdate() {
-    if (pendingAwakePlay_) {
+    // A clip still being read starts on a later frame rather than hold this one up.
+    if (pendingAwakePlay_ && audio_->ready(clip)) {
         pendingAwakePlay_ = false;
         if (!object().destroyed() && object().activeInHierarchy() && enabled()) play();
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <future>
 
 #include "platform/ads/ad_network.h"
 #include "platform/audio/audio.h"
@@ -11,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/pixel_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/routine/routine.h"
@@ -24,8 +26,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     device_ = std::make_unique<Device>(config_);
+    pixels_ = std::make_unique<PixelCache>(config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path());
+    // The audio device opens while the window's graphics context is made.
+    auto audio = std::async(std::launch::async, [this] {
+        return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
+    });
     renderer_ = std::make_unique<Renderer>(*this);
-    audio_ = std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
+    audio_ = audio.get();
     physics_ = std::make_unique<PhysicsWorld>(*this);
     input_ = std::make_unique<Input>(*this);
     routines_ = std::make_unique<Scheduler>();

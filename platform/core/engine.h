@@ -19,6 +19,7 @@ class AudioSystem;
 class PhysicsWorld;
 class Device;
 class AdNetwork;
+class PixelCache;
 
 enum class AdFill { All, None, Share };
 
@@ -37,6 +38,8 @@ struct EngineConfig {
     int windowStrip = 0;  // design pixels below the design screen the fitted window leaves room for
     bool audioDevice = true;     // open an audio device (off in headless runs)
     bool developerKeys = false;  // developer shortcuts (such as wiping the stored settings) are live
+    bool prebuiltRasters = true;  // draw from the rasters the build made (assets/Cache) where they fit
+    std::string firstScene;       // its pictures start decoding while the window opens
 };
 
 class Engine {
@@ -55,6 +58,7 @@ public:
     Resources& resources() { return *resources_; }
     Input& input() { return *input_; }
     Renderer& renderer() { return *renderer_; }
+    PixelCache& pixels() { return *pixels_; }
     AudioSystem& audio() { return *audio_; }
     PhysicsWorld& physics() { return *physics_; }
     Device& device() { return *device_; }
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<PixelCache> pixels_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioSystem> audio_;

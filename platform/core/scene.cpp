@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/pixel_cache.h"
 #include "platform/routine/routine.h"
 
 namespace eng {
@@ -63,6 +64,7 @@ void SceneManager::applyPendingLoad() {
     if (pending_.empty()) return;
     std::string name = std::move(pending_);
     pending_.clear();
+    engine_.pixels().prefetch(name);
     flushDestroyed();
     if (active_) destroyScene(std::move(active_));
     active_ = std::make_unique<Scene>(engine_, name);

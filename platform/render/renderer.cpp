@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/pixel_cache.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/window_size.h"
 #include "platform/text/text_system.h"
@@ -33,6 +34,13 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_) {
+            int pw = 0, ph = 0;
+            SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+            engine.pixels().setOutputScale(std::min(pw / kDesignWidth, ph / kDesignHeight));
+        }
+        // The first scene's pictures decode while the graphics context is made, the slowest step of a start.
+        if (!cfg.firstScene.empty()) engine.pixels().prefetch(cfg.firstScene);
+        if (window_) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -44,7 +52,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     applyLogicalSize();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources());
+    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources(), &engine.pixels());
 }
 
 Renderer::~Renderer() {

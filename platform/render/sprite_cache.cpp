@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/render/pixel_cache.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -55,8 +56,8 @@ SDL_Point svgSize(const std::filesystem::path& file) {
 }
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, PixelCache* pixels)
+    : renderer_(renderer), resources_(resources), pixels_(pixels) {}
 
 SpriteCache::~SpriteCache() { clear(); }
 
@@ -96,14 +97,25 @@ SDL_Surface* SpriteCache::surface(const std::string& path, int w, int h) {
         it->second.lastUse = ++uses_;
         return it->second.surface;
     }
-    auto file = resources_.spriteFile(path);
-    SDL_Surface* s = file ? rasterise(*file, w, h) : nullptr;
-    surfaces_[key] = {s, ++uses_};
-    if (s) {
-        surfaceBytes_ += size_t(s->h) * size_t(s->pitch);
-        if (surfaceBytes_ > kSurfaceBudget) evictSurfaces(key);
-    }
+    SDL_Surface* s = raster(path, w, h).release();
+    size_t bytes = s ? size_t(s->h) * size_t(s->pitch) : 0;
+    surfaces_[key] = {s, ++uses_, bytes};
+    surfaceBytes_ += bytes;
+    if (surfaceBytes_ > kSurfaceBudget) evictSurfaces(key);
     return s;
+}
+
+SurfacePtr SpriteCache::raster(const std::string& path, int w, int h) {
+    SurfacePtr out;
+    SDL_Point asked{w, h};
+    if (pixels_)
+        if (auto size = pixels_->sizeFor(path, w, h))
+            if ((out = pixels_->take(path, size->x, size->y, {w, h}))) asked = *size;
+    const bool prebuilt = out != nullptr;
+    if (!out)
+        if (auto file = resources_.spriteFile(path)) out.reset(rasterise(*file, w, h));
+    if (out && watch_) watch_(path, asked, *out, prebuilt);
+    return out;
 }
 
 void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
@@ -114,7 +126,7 @@ void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
     for (auto& [use, k] : byAge) {
         if (surfaceBytes_ <= kSurfaceBudget / 4 * 3) break;
         auto it = surfaces_.find(k);
-        surfaceBytes_ -= size_t(it->second.surface->h) * size_t(it->second.surface->pitch);
+        surfaceBytes_ -= it->second.bytes;
         SDL_FreeSurface(it->second.surface);
         surfaces_.erase(it);
     }
@@ -148,18 +160,15 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
         return it->second.texture;
     }
     SDL_Texture* t = nullptr;
-    if (auto file = resources_.spriteFile(path)) {
-        if (SDL_Surface* s = rasterise(*file, w, h)) {
-            t = SDL_CreateTextureFromSurface(renderer_, s);
-            if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(s);
-        }
+    size_t bytes = 0;
+    if (SurfacePtr s = raster(path, w, h)) {
+        t = SDL_CreateTextureFromSurface(renderer_, s.get());
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        if (t) bytes = size_t(s->w) * size_t(s->h) * 4;
     }
-    textures_[key] = {t, ++uses_};
-    if (t) {
-        textureBytes_ += size_t(w) * size_t(h) * 4;
-        if (textureBytes_ > kTextureBudget) evictTextures(key);
-    }
+    textures_[key] = {t, ++uses_, bytes};
+    textureBytes_ += bytes;
+    if (textureBytes_ > kTextureBudget) evictTextures(key);
     return t;
 }
 
@@ -172,7 +181,7 @@ void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {
         if (textureBytes_ <= kTextureBudget / 4 * 3) break;
         auto it = textures_.find(k);
         SDL_DestroyTexture(it->second.texture);
-        textureBytes_ -= size_t(std::get<1>(k)) * size_t(std::get<2>(k)) * 4;
+        textureBytes_ -= it->second.bytes;
         textures_.erase(it);
     }
 }

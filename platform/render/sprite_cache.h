@@ -1,19 +1,25 @@
 #pragma once
-// Sprites by resource path, rasterised at the pixel size they are drawn at, cached per size.
+// Sprites by resource path at the pixel size they are drawn at, cached per size: from the rasters the
+// build made where one fits, else rasterised from the picture's file.
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "platform/render/surface_ptr.h"
+
 namespace eng {
 
+class PixelCache;
 class Resources;
 
 class SpriteCache {
 public:
-    SpriteCache(SDL_Renderer* renderer, const Resources& resources);
+    // `pixels` may be null: everything is rasterised from the files.
+    SpriteCache(SDL_Renderer* renderer, const Resources& resources, PixelCache* pixels = nullptr);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -23,19 +29,29 @@ public:
     // The picture's own size in its file's units (an SVG's viewBox), or 0 x 0 when unknown.
     SDL_Point naturalSize(const std::string& path);
     // The picture rasterised at a size, for hit tests and composing (owned by the cache, and valid until
-    // the next call: the least recently asked for go past a memory budget).
+    // the next call: the least recently asked for go past a memory budget). A raster from the build may be
+    // a little larger than asked.
     SDL_Surface* surface(const std::string& path, int width, int height);
     bool exists(const std::string& path) const;
     size_t surfaceBytes() const { return surfaceBytes_; }
     static constexpr size_t kSurfaceBudget = size_t(64) << 20;
     void clear();
+    // Told of every raster made for a texture or a surface: the size it was asked for, and whether it came
+    // from the build's rasters.
+    using RasterWatch =
+        std::function<void(const std::string& path, SDL_Point asked, SDL_Surface& raster, bool prebuilt)>;
+    void watchRasters(RasterWatch watch) { watch_ = std::move(watch); }
 
 private:
+    SurfacePtr raster(const std::string& path, int width, int height);
     SDL_Renderer* renderer_;
     const Resources& resources_;
+    PixelCache* pixels_;
+    RasterWatch watch_;
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         uint64_t lastUse = 0;
+        size_t bytes = 0;
     };
     // Sizes change while pictures scale in and out: the least recently drawn go past a memory budget.
     void evictTextures(const std::tuple<std::string, int, int>& keep);
@@ -46,6 +62,7 @@ private:
     struct CachedSurface {
         SDL_Surface* surface = nullptr;
         uint64_t lastUse = 0;
+        size_t bytes = 0;
     };
     void evictSurfaces(const std::tuple<std::string, int, int>& keep);
     std::map<std::tuple<std::string, int, int>, CachedSurface> surfaces_;

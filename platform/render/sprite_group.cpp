@@ -8,6 +8,7 @@
 #include "platform/render/fade.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/surface_ptr.h"
 
 namespace eng {
 
@@ -69,11 +70,6 @@ void composeLayer(SDL_Surface& picture, const SDL_Surface& layer, const SpriteGr
         }
     }
 }
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // A picture whose file keeps its own proportions comes out of another size: stretched as a draw would.
 SurfacePtr stretched(SDL_Surface& layer, int w, int h) {

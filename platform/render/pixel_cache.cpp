@@ -1,0 +1,181 @@
+#include "platform/render/pixel_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/render/qoi_file.h"
+#include "platform/resources/resources.h"
+
+namespace eng {
+
+namespace {
+constexpr int kLargestSide = 8192;
+
+// Each pixel the mean of four: a clean half-size picture.
+SurfacePtr halved(SDL_Surface& s) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, s.w / 2, s.h / 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
+    for (int y = 0; y < out->h; ++y) {
+        const auto* a = static_cast<const uint8_t*>(s.pixels) + 2 * y * s.pitch;
+        const auto* b = a + s.pitch;
+        auto* d = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w * 4; ++x) {
+            const int i = (x / 4) * 8 + x % 4;
+            d[x] = uint8_t((a[i] + a[i + 4] + b[i] + b[i + 4] + 2) / 4);
+        }
+    }
+    return out;
+}
+
+SurfacePtr shrunk(SurfacePtr s, float scale) {
+    for (; s && scale <= 0.5f && s->w >= 2 && s->h >= 2; scale *= 2) s = halved(*s);
+    if (!s || scale >= 0.9f) return s;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, int(std::lround(s->w * scale))),
+                                                  std::max(1, int(std::lround(s->h * scale))), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (!out || SDL_SoftStretchLinear(s.get(), nullptr, out.get(), nullptr) != 0) return s;
+    return out;
+}
+
+bool plausible(const PixelCache::Entry& e) {
+    return Resources::isSafePath(e.scene) && Resources::isSafePath(e.path) && e.w > 0 && e.h > 0 &&
+           e.w <= kLargestSide && e.h <= kLargestSide;
+}
+}  // namespace
+
+std::filesystem::path PixelCache::fileFor(const std::filesystem::path& folder, const std::string& path, int w,
+                                          int h) {
+    return folder / (path + "@" + std::to_string(w) + "x" + std::to_string(h) + ".qoi");
+}
+
+std::vector<PixelCache::Entry> PixelCache::readIndex(const std::filesystem::path& folder) {
+    std::vector<Entry> entries;
+    std::ifstream in(folder / "index.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        Entry e;
+        if (fields >> e.scene >> e.path >> e.w >> e.h && plausible(e)) entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+bool PixelCache::writeIndex(const std::filesystem::path& folder, const std::vector<Entry>& entries) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const auto file = folder / "index.txt", part = folder / "index.txt.part";
+    {
+        std::ofstream out(part, std::ios::trunc);
+        for (const Entry& e : entries) out << e.scene << ' ' << e.path << ' ' << e.w << ' ' << e.h << '\n';
+        if (!out.flush()) return false;
+    }
+    std::filesystem::rename(part, file, ec);
+    return !ec;
+}
+
+PixelCache::PixelCache(std::filesystem::path folder, int workers) : folder_(std::move(folder)) {
+    std::set<Key> seen;
+    for (Entry& e : readIndex(folder_)) {
+        Key key{e.path, e.w, e.h};
+        auto& scene = byScene_[e.scene];
+        if (std::find(scene.begin(), scene.end(), key) == scene.end()) scene.push_back(key);
+        if (seen.insert(key).second) sizes_[e.path].push_back({e.w, e.h});
+    }
+    if (sizes_.empty()) return;
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+PixelCache::~PixelCache() {
+    for (auto& w : workers_) w.request_stop();
+    changed_.notify_all();
+}
+
+void PixelCache::setOutputScale(float scale) {
+    std::lock_guard lock(mutex_);
+    outputScale_ = std::clamp(scale, 0.05f, 1.0f);
+}
+
+void PixelCache::prefetch(const std::string& scene) {
+    if (workers_.empty()) return;
+    std::lock_guard lock(mutex_);
+    const auto found = byScene_.find(scene);
+    const std::vector<Key> none;
+    const std::vector<Key>& wanted = found == byScene_.end() ? none : found->second;
+    std::erase_if(jobs_, [&](const auto& job) {
+        return job.second.state != State::Decoding && std::find(wanted.begin(), wanted.end(), job.first) == wanted.end();
+    });
+    queue_.clear();
+    next_ = 0;
+    for (const Key& key : wanted)
+        if (jobs_.try_emplace(key).first->second.state == State::Queued) queue_.push_back(key);
+    changed_.notify_all();
+}
+
+std::optional<SDL_Point> PixelCache::sizeFor(const std::string& path, int w, int h) const {
+    auto found = sizes_.find(path);
+    if (found == sizes_.end() || w <= 0 || h <= 0) return std::nullopt;
+    std::optional<SDL_Point> best;
+    const double aspect = double(w) / h;
+    for (SDL_Point s : found->second) {
+        if (s.x == w && s.y == h) return s;
+        if (exactOnly_) continue;
+        // A raster a hair smaller draws as well as an exact one; one up to twice the size draws down cleanly.
+        bool covers = s.x >= w * 0.97 && s.y >= h * 0.97 && s.x <= w * 2.2 + 1 && s.y <= h * 2.2 + 1;
+        bool sameShape = std::abs(double(s.x) / s.y - aspect) <= aspect * 0.03;
+        if (covers && sameShape && (!best || s.x * s.y < best->x * best->y)) best = s;
+    }
+    return best;
+}
+
+SurfacePtr PixelCache::decode(const Key& key) const {
+    return readQoi(fileFor(folder_, std::get<0>(key), std::get<1>(key), std::get<2>(key)), std::get<1>(key),
+                   std::get<2>(key));
+}
+
+SurfacePtr PixelCache::take(const std::string& path, int w, int h, SDL_Point needed) {
+    auto sizes = sizes_.find(path);
+    if (sizes == sizes_.end() ||
+        std::none_of(sizes->second.begin(), sizes->second.end(), [&](SDL_Point s) { return s.x == w && s.y == h; }))
+        return nullptr;
+    const Key key{path, w, h};
+    std::unique_lock lock(mutex_);
+    auto job = jobs_.find(key);
+    if (job != jobs_.end() && job->second.state == State::Decoding) {
+        changed_.wait(lock, [&] { return job->second.state == State::Done; });
+    }
+    if (job != jobs_.end() && job->second.state == State::Done) {
+        SurfacePtr out = std::move(job->second.result);
+        jobs_.erase(job);
+        // A picture keeping its proportions fills the size on one side only.
+        if (out && (out->w >= needed.x * 0.97 || out->h >= needed.y * 0.97)) return out;
+        job = jobs_.end();  // shrunk below what this draw needs: decoded again whole
+    }
+    // Not started yet, or never asked for: this thread does it rather than wait its turn.
+    if (job != jobs_.end()) jobs_.erase(job);
+    const bool fits = w * outputScale_ >= needed.x * 0.97 || h * outputScale_ >= needed.y * 0.97;
+    const float scale = fits ? outputScale_ : 1.0f;
+    lock.unlock();
+    return shrunk(decode(key), scale);
+}
+
+void PixelCache::work(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [&] { return next_ < queue_.size(); })) {
+        const Key key = queue_[next_++];
+        auto job = jobs_.find(key);
+        if (job == jobs_.end() || job->second.state != State::Queued) continue;
+        job->second.state = State::Decoding;
+        const float scale = outputScale_;
+        lock.unlock();
+        SurfacePtr result = shrunk(decode(key), scale);
+        lock.lock();
+        job->second.result = std::move(result);
+        job->second.state = State::Done;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#pragma once
+// Pictures rasterised ahead of time at the sizes the scenes draw them, as QOI files in a cache folder,
+// with an index of the scenes whose first frames draw each. A scene's pictures decode on worker threads
+// while the scene is built, so its first frame finds them ready.
+//
+// The folder holds index.txt (one line a raster: scene, resource path, and the width and height it was
+// asked for, in the order they were first drawn) and <path>@<width>x<height>.qoi for each raster (an
+// SVG that keeps its proportions comes out smaller on one side).
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/surface_ptr.h"
+
+namespace eng {
+
+class PixelCache {
+public:
+    struct Entry {
+        std::string scene, path;
+        int w = 0, h = 0;
+    };
+    // An empty or missing folder makes an empty cache.
+    explicit PixelCache(std::filesystem::path folder, int workers = 3);
+    ~PixelCache();
+    PixelCache(const PixelCache&) = delete;
+    PixelCache& operator=(const PixelCache&) = delete;
+
+    // Starts decoding what the scene's first frames draw; what an earlier scene left untaken is dropped.
+    void prefetch(const std::string& scene);
+    // Window pixels per design pixel: a window smaller than the design screen gets rasters shrunk to its
+    // size while they decode, so less goes to the GPU.
+    void setOutputScale(float scale);
+    // The cached raster of the picture nearest the size at or above it (at most about twice as large),
+    // if any: the size to ask take() for.
+    std::optional<SDL_Point> sizeFor(const std::string& path, int width, int height) const;
+    // Only rasters of exactly the size asked for count (while the cache itself is being made).
+    void matchExactly() { exactOnly_ = true; }
+    // The raster asked for at exactly that size, decoded (waiting for a worker that is at it), or null.
+    // It may have been shrunk to the output, but never below `needed`.
+    SurfacePtr take(const std::string& path, int width, int height, SDL_Point needed);
+
+    static std::filesystem::path fileFor(const std::filesystem::path& folder, const std::string& path, int w, int h);
+    static std::vector<Entry> readIndex(const std::filesystem::path& folder);
+    static bool writeIndex(const std::filesystem::path& folder, const std::vector<Entry>& entries);
+
+private:
+    using Key = std::tuple<std::string, int, int>;
+    enum class State { Queued, Decoding, Done };
+    struct Job {
+        State state = State::Queued;
+        SurfacePtr result;
+    };
+    void work(std::stop_token stop);
+    SurfacePtr decode(const Key& key) const;
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::vector<Key>> byScene_;
+    std::map<std::string, std::vector<SDL_Point>> sizes_;
+    mutable std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::map<Key, Job> jobs_;
+    std::vector<Key> queue_;  // decoded front to back
+    size_t next_ = 0;
+    float outputScale_ = 1;
+    bool exactOnly_ = false;
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+// Rasters as QOI files: lossless, compact for flat art, and decoded in one quick pass.
+#include <filesystem>
+
+#include "platform/render/surface_ptr.h"
+
+namespace eng {
+
+// The file's picture as ARGB8888, or null when it is missing, damaged or not of the size asked for (an SVG
+// that keeps its proportions fills it on one side only).
+SurfacePtr readQoi(const std::filesystem::path& file, int width, int height);
+// Writes any 32-bit surface; false on failure.
+bool writeQoi(const std::filesystem::path& file, SDL_Surface& surface);
+
+}  // namespace eng

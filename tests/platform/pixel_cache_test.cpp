@@ -1,0 +1,144 @@
+// The rasters made ahead: found by the size asked for, decoded ahead of a scene, and never trusted when
+// the folder is damaged (the picture's own file is used instead).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/render/pixel_cache.h"
+#include "platform/render/qoi_file.h"
+#include "platform/render/sprite_cache.h"
+#include "platform/resources/resources.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::PixelCache;
+
+eng::SurfacePtr filled(int w, int h, Uint32 argb) {
+    eng::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, argb);
+    return s;
+}
+
+Uint32 pixel(SDL_Surface& s, int x, int y) {
+    return static_cast<const Uint32*>(s.pixels)[y * (s.pitch / 4) + x];
+}
+
+struct CacheFolder {
+    fs::path dir = fs::temp_directory_path() / ("pirouelle_pixel_cache_test_" + std::to_string(getpid()));
+    CacheFolder() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~CacheFolder() { fs::remove_all(dir); }
+    void add(const std::string& scene, const std::string& path, int w, int h, Uint32 argb) {
+        auto s = filled(w, h, argb);
+        ASSERT_TRUE(eng::writeQoi(PixelCache::fileFor(dir, path, w, h), *s));
+        entries.push_back({scene, path, w, h});
+        ASSERT_TRUE(PixelCache::writeIndex(dir, entries));
+    }
+    std::vector<PixelCache::Entry> entries;
+};
+
+TEST(PixelCache, FindsTheRasterOfTheSizeAskedOrTheNearestLargerOfItsShape) {
+    CacheFolder f;
+    f.add("A", "pic", 100, 50, 0xff0000ff);
+    f.add("A", "pic", 200, 100, 0xff0000ff);
+    f.add("A", "pic", 100, 100, 0xff0000ff);
+    PixelCache cache(f.dir);
+    struct Case {
+        int w, h;
+        std::optional<SDL_Point> found;
+    } cases[] = {
+        {100, 50, SDL_Point{100, 50}},   // exact
+        {99, 49, SDL_Point{100, 50}},    // a hair smaller
+        {101, 51, SDL_Point{100, 50}},   // a hair larger still draws well
+        {150, 75, SDL_Point{200, 100}},  // the nearest larger of the same shape
+        {60, 30, SDL_Point{100, 50}},
+        {40, 20, std::nullopt},          // too small for any: drawn from the file instead
+        {300, 150, std::nullopt},        // larger than any
+        {100, 80, std::nullopt},         // no raster of that shape
+    };
+    for (const Case& c : cases) {
+        auto got = cache.sizeFor("pic", c.w, c.h);
+        ASSERT_EQ(got.has_value(), c.found.has_value()) << c.w << "x" << c.h;
+        if (got) {
+            EXPECT_TRUE(got->x == c.found->x && got->y == c.found->y) << c.w << "x" << c.h;
+        }
+    }
+    EXPECT_FALSE(cache.sizeFor("other", 100, 50));
+}
+
+TEST(PixelCache, ARasterDecodedAheadOfItsSceneIsThePictureWritten) {
+    CacheFolder f;
+    f.add("A", "a/one", 64, 32, 0xff112233);
+    f.add("A", "a/two", 16, 16, 0x80445566);
+    f.add("B", "b/three", 8, 8, 0xff000000);
+    PixelCache cache(f.dir);
+    cache.prefetch("A");
+    for (auto [path, w, h, argb] : {std::tuple{"a/one", 64, 32, 0xff112233u}, {"a/two", 16, 16, 0x80445566u},
+                                    {"b/three", 8, 8, 0xff000000u}}) {
+        eng::SurfacePtr s = cache.take(path, w, h, {w, h});
+        ASSERT_TRUE(s) << path;
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->format->format, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_EQ(pixel(*s, w - 1, h - 1), argb) << path;
+    }
+    EXPECT_FALSE(cache.take("a/one", 65, 32, {65, 32}));  // not a size the folder holds
+}
+
+TEST(PixelCache, AWindowSmallerThanTheDesignGetsRastersShrunkToItButNeverBelowADrawsNeed) {
+    CacheFolder f;
+    f.add("A", "big", 400, 200, 0xff336699);
+    f.add("A", "other", 300, 300, 0xff336699);
+    PixelCache cache(f.dir);
+    cache.setOutputScale(0.5f);
+    cache.prefetch("A");
+    eng::SurfacePtr small = cache.take("big", 400, 200, {200, 100});
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->w, 200);
+    EXPECT_EQ(small->h, 100);
+    EXPECT_EQ(pixel(*small, 199, 99), 0xff336699u);
+    eng::SurfacePtr whole = cache.take("other", 300, 300, {300, 300});  // a hit test wants every pixel
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->w, 300);
+}
+
+TEST(PixelCache, ADamagedFolderFallsBackToThePicturesOwnFile) {
+    testing_support::SdlSession sdl;
+    CacheFolder f;
+    fs::create_directories(f.dir / "Resources/t");
+    std::ofstream(f.dir / "Resources/t/green.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" width="10" height="10">)"
+           R"(<rect width="10" height="10" fill="#00ff00"/></svg>)";
+    const fs::path cacheDir = f.dir / "Cache";
+    fs::create_directories(cacheDir / "t");
+    // A truncated file, one of the wrong size, and index lines that reach outside the folder.
+    auto red = filled(20, 20, 0xffff0000);
+    ASSERT_TRUE(eng::writeQoi(PixelCache::fileFor(cacheDir, "t/green", 40, 40), *red));
+    std::ofstream(PixelCache::fileFor(cacheDir, "t/green", 30, 30), std::ios::binary) << "qoif\0\0";
+    std::ofstream(cacheDir / "index.txt") << "S t/green 40 40\nS t/green 30 30\nS ../t/green 20 20\n"
+                                             "S /t/green 20 20\nS t/green -3 20\nnonsense\n";
+    PixelCache cache(cacheDir);
+    EXPECT_FALSE(cache.sizeFor("../t/green", 20, 20));
+    cache.prefetch("S");
+    eng::Resources resources(f.dir);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        eng::SpriteCache sprites(renderer, resources, &cache);
+        for (int size : {40, 30}) {
+            SDL_Surface* s = sprites.surface("t/green", size, size);
+            ASSERT_TRUE(s) << size;
+            EXPECT_EQ(s->w, size);
+            EXPECT_EQ(pixel(*s, size / 2, size / 2), 0xff00ff00u) << size;
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
