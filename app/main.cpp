@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #ifdef __GLIBC__
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/browser.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/window_icon.h"
@@ -27,6 +29,9 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 
 std::filesystem::path defaultDataDir() {
+#ifdef __EMSCRIPTEN__
+    return pirouelle::kBrowserSaveDir;
+#endif
     char* pref = SDL_GetPrefPath("Pirouelle", "Pirouelle");
     std::filesystem::path dir = pref ? pref : ".";
     SDL_free(pref);
@@ -34,6 +39,9 @@ std::filesystem::path defaultDataDir() {
 }
 
 std::filesystem::path defaultAssets() {
+#ifdef __EMSCRIPTEN__
+    return pirouelle::kBrowserContentDir;
+#endif
     char* base = SDL_GetBasePath();
     std::filesystem::path beside = base ? std::filesystem::path(base) / "assets" : std::filesystem::path();
     SDL_free(base);
@@ -42,24 +50,41 @@ std::filesystem::path defaultAssets() {
     return PIROUELLE_DEFAULT_ASSETS;
 }
 
-int runRealTime(eng::Engine& engine) {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = double(SDL_GetPerformanceFrequency());
-    bool firstFrame = true;
-    while (!engine.quitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) eng::handleSdlEvent(engine, e);
+// One frame of real-time play: events, the frame's step from the clock, drawing.
+class RealTimeFrames {
+public:
+    explicit RealTimeFrames(eng::Engine& engine) : engine_(engine), last_(SDL_GetPerformanceCounter()) {}
+
+    void play() {
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = double(now - last) / freq;
-        last = now;
-        if (dt > 0.1) dt = 0.1;  // a stall (window drag, breakpoint) does not fast-forward the game
-        engine.runFrame(float(dt));
-        if (firstFrame) {
-            firstFrame = false;
+        double dt = double(now - last_) / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        playStep(std::min(dt, 0.1));  // a stall (window drag, breakpoint) does not fast-forward the game
+    }
+
+    // A frame of a given length, whatever the clock says (a test holding the browser's frames).
+    void playStep(double dt) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) eng::handleSdlEvent(engine_, e);
+        engine_.runFrame(float(dt));
+        if (firstFrame_) {
+            firstFrame_ = false;
             auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
-            eng::logInfo("first frame of \"" + engine.scenes().activeName() + "\" drawn " +
+            eng::logInfo("first frame of \"" + engine_.scenes().activeName() + "\" drawn " +
                          std::to_string(int(ms.count())) + " ms after the start");
         }
+    }
+
+private:
+    eng::Engine& engine_;
+    Uint64 last_;
+    bool firstFrame_ = true;
+};
+
+int runRealTime(eng::Engine& engine) {
+    RealTimeFrames frames(engine);
+    while (!engine.quitRequested()) {
+        frames.play();
         if (engine.config().headless) SDL_Delay(16);
     }
     return 0;
@@ -131,6 +156,11 @@ int main(int argc, char** argv) {
         } else if (options->driver) {
             code = runCommands(engine, std::cin, false);
         } else {
+#ifdef __EMSCRIPTEN__
+            RealTimeFrames frames(engine);
+            pirouelle::playInBrowser(engine, {[&frames] { frames.play(); },
+                                              [&frames](double dt) { frames.playStep(dt); }});  // never returns
+#endif
             code = runRealTime(engine);
         }
     }

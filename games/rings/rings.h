@@ -75,6 +75,9 @@ public:
     eng::Routine starsPresentIE();
 
     int keysNeeded() const;
+    // Whether the ball may be shot now and a shot would burst a segment of its own colour: such a
+    // segment's middle faces the ball when the ball gets there.
+    bool shotLinedUp() const;
     RingScript* ring() const;
     BallRotate* ball() const;
 

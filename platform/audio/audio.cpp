@@ -29,7 +29,7 @@ struct SoundRead {
 SoundRead readSound(std::optional<std::filesystem::path> file) {
     SoundRead r;
     r.error = "no such file";
-    if (file && loadWavPcm(*file, r.pcm, r.error)) r.error.clear();
+    if (file && loadPcm(*file, r.pcm, r.error)) r.error.clear();
     return r;
 }
 
@@ -193,6 +193,9 @@ void AudioSystem::prepare(const std::string& name) {
     if (engine_.config().fixedStep || name.empty() || impl_->clips.count(name) || impl_->missing.count(name) ||
         impl_->reading.count(name))
         return;
+#ifdef __EMSCRIPTEN__
+    return;  // the browser build has no threads: the clip is read when it first plays
+#endif
     impl_->reading[name] = std::async(std::launch::async, readSound, engine_.resources().soundFile(name));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Audio: clips from sounds/NAME.wav, sources on objects, and a mixer with two groups whose levels are
+// Audio: clips from sounds/NAME.wav or .ogg, sources on objects, and a mixer with two groups whose levels are
 // the parameters "MusicVolume" and "SoundVolume" in decibels (0 on, -80 silent). Without an audio device
 // everything still runs and every play is recorded, so tests can see what would have been heard.
 #include <cstdint>

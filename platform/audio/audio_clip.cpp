@@ -4,7 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
 
 namespace eng {
 
@@ -17,6 +22,29 @@ struct WavData {
     }
 };
 }  // namespace
+
+bool loadOggPcm(const std::filesystem::path& file, PcmSound& out, std::string& error) {
+    int channels = 0, rate = 0;
+    short* decoded = nullptr;
+    int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &decoded);
+    std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
+    if (frames < 0 || !decoded || channels < 1 || rate <= 0) {
+        error = "not a readable Ogg Vorbis file";
+        return false;
+    }
+    // The mixer plays mono and stereo; further channels are dropped, the first two kept.
+    int kept = std::min(channels, 2);
+    out.channels = kept;
+    out.rate = rate;
+    out.samples.resize(size_t(frames) * size_t(kept));
+    for (size_t f = 0; f < size_t(frames); ++f)
+        for (int c = 0; c < kept; ++c) out.samples[f * size_t(kept) + size_t(c)] = decoded[f * size_t(channels) + size_t(c)];
+    return true;
+}
+
+bool loadPcm(const std::filesystem::path& file, PcmSound& out, std::string& error) {
+    return file.extension() == ".ogg" ? loadOggPcm(file, out, error) : loadWavPcm(file, out, error);
+}
 
 bool loadWavPcm(const std::filesystem::path& file, PcmSound& out, std::string& error) {
     SDL_AudioSpec spec{};

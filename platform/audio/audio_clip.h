@@ -1,5 +1,5 @@
 #pragma once
-// A sound loaded from a WAV file as 16-bit mono or stereo samples; with a device, held in an OpenAL buffer.
+// A sound loaded from a WAV or Ogg Vorbis file as 16-bit mono or stereo samples; with a device, held in an OpenAL buffer.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,6 +17,10 @@ struct PcmSound {
 
 // Decodes a WAV file with SDL and converts it to 16-bit; false (and the reason) on failure.
 bool loadWavPcm(const std::filesystem::path& file, PcmSound& out, std::string& error);
+// Decodes a whole Ogg Vorbis file to 16-bit samples; false (and the reason) on failure.
+bool loadOggPcm(const std::filesystem::path& file, PcmSound& out, std::string& error);
+// Either of the above, by the file's extension.
+bool loadPcm(const std::filesystem::path& file, PcmSound& out, std::string& error);
 
 class AudioClip {
 public:

@@ -12,7 +12,7 @@ namespace eng {
 
 class AudioSource : public Component {
 public:
-    std::string clip;  // sound name: sounds/<clip>.wav
+    std::string clip;  // sound name: sounds/<clip>.wav or .ogg
     bool loop = false;
     float volume = 1;  // 0..1, before the group's level
     float pitch = 1;   // also applies to one-shots already playing, as the next update comes

@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/web/page.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -67,7 +68,10 @@ bool Device::saveToGallery(const std::vector<uint8_t>& png, const std::string& a
         if (!out) return false;
     }
     std::filesystem::rename(tmp, dir / fileName, ec);
-    return !ec;
+    if (ec) return false;
+    // In the browser the album lives in the page's storage, out of the player's reach: hand over a copy.
+    web::offerDownload(png, fileName, "image/png");
+    return true;
 }
 
 }  // namespace eng

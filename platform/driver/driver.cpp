@@ -128,12 +128,13 @@ std::optional<Vec2> Driver::tapPoint(GameObject& o) const {
     return best;
 }
 
-json Driver::tapObject(GameObject& o) {
+json Driver::tapObject(GameObject& o, bool press) {
     if (!o.activeInHierarchy()) return fail("\"" + o.path() + "\" is hidden");
     Inspection in = inspectAll(o);
     if (in.interactable && !*in.interactable) return fail("\"" + o.path() + "\" is not interactable");
     auto p = tapPoint(o);
     if (!p) return fail("\"" + o.path() + "\" is covered everywhere or has no touch area");
+    if (!press) return {{"ok", true}, {"screen", {p->x, p->y}}};
     engine_.input().pointerDown(*p);
     step(1);
     engine_.input().pointerUp(*p);
@@ -220,7 +221,7 @@ json Driver::run(const json& cmd) {
                 pick = o;
                 break;
             }
-        return tapObject(*pick);
+        return tapObject(*pick, !cmd.value("dry", false));
     }
     if (name == "press") {
         std::string op = cmd.value("op", "");
@@ -233,9 +234,9 @@ json Driver::run(const json& cmd) {
         if (shown.size() > 1) {
             // Prefer the one a press can reach.
             for (GameObject* o : shown)
-                if (tapPoint(*o)) return tapObject(*o);
+                if (tapPoint(*o)) return tapObject(*o, !cmd.value("dry", false));
         }
-        return tapObject(*shown.front());
+        return tapObject(*shown.front(), !cmd.value("dry", false));
     }
     if (name == "pointer") {
         Vec2 p;

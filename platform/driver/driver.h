@@ -28,7 +28,8 @@ private:
     void step(int frames);
     nlohmann::json describe(GameObject& o) const;
     std::vector<GameObject*> select(const nlohmann::json& cmd) const;
-    nlohmann::json tapObject(GameObject& o);
+    // press false ("dry": true on tap and press): only where the press would land, for input from outside.
+    nlohmann::json tapObject(GameObject& o, bool press);
     nlohmann::json expect(const nlohmann::json& cmd);
     nlohmann::json scroll(const nlohmann::json& cmd);
 

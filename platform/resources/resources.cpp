@@ -60,7 +60,7 @@ std::optional<std::string> Resources::readText(std::string_view p) const {
 }
 
 std::optional<std::filesystem::path> Resources::soundFile(std::string_view name) const {
-    return existing(dir_ / "sounds", name, {".wav"});
+    return existing(dir_ / "sounds", name, {".wav", ".ogg"});
 }
 
 std::optional<std::filesystem::path> Resources::fontFile(std::string_view fileName) const {

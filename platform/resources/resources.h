@@ -19,7 +19,7 @@ public:
     std::optional<std::filesystem::path> spriteFile(std::string_view resourcePath) const;
     // Resources/<path>.json (or .txt), read whole.
     std::optional<std::string> readText(std::string_view resourcePath) const;
-    // sounds/<name>.wav
+    // sounds/<name>.wav, or .ogg
     std::optional<std::filesystem::path> soundFile(std::string_view name) const;
     // fonts/<file>
     std::optional<std::filesystem::path> fontFile(std::string_view fileName) const;

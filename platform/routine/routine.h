@@ -3,7 +3,7 @@
 //   eng::Routine blink() { co_await eng::seconds(1.2); ... }
 //   handle = engine.routines().start(object, blink());
 // A routine ends with its object and with its scene.
-#include <coroutine>
+#include "platform/routine/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <vector>

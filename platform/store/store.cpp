@@ -35,6 +35,17 @@ bool Store::exec(const char* sql) {
     return true;
 }
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// In the browser the file lives in memory and reaches storage as a whole copy after each commit;
+// a rollback journal leaves nothing beside the file between commits, and WAL's shared memory is
+// not there to be had.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE;";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL;";
+#endif
+}  // namespace
+
 void Store::open() {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
@@ -45,7 +56,7 @@ void Store::open() {
         return;
     }
     sqlite3_busy_timeout(db_, 2000);
-    bool ok = exec("PRAGMA journal_mode=WAL;") && exec("PRAGMA synchronous=FULL;") &&
+    bool ok = exec(kJournalMode) && exec("PRAGMA synchronous=FULL;") &&
               exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, ival INTEGER, sval TEXT);");
     if (!ok) {
         // A damaged file is set aside rather than crashing the game or losing it silently.
@@ -60,7 +71,7 @@ void Store::open() {
             db_ = nullptr;
             return;
         }
-        exec("PRAGMA journal_mode=WAL;");
+        exec(kJournalMode);
         exec("PRAGMA synchronous=FULL;");
         exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, ival INTEGER, sval TEXT);");
     }
@@ -162,6 +173,7 @@ bool Store::commit() {
     pending_.clear();
     clearAll_ = false;
     dirty_ = false;
+    ++writtenCommits_;
     return true;
 }
 

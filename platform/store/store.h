@@ -1,6 +1,7 @@
 #pragma once
 // Stored settings: integer and text values by key in one SQLite file. Writes of a frame are kept in
 // memory and committed together (WAL, full sync), so a kill loses at most the frame in progress.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,6 +37,8 @@ public:
     // Writes every change since the last commit in one transaction; true when nothing was lost.
     bool commit();
     bool dirty() const { return dirty_; }
+    // How many commits have written to the file: a change tells the browser page to persist it.
+    uint64_t writtenCommits() const { return writtenCommits_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -49,6 +52,7 @@ private:
     std::map<std::string, std::optional<StoredValue>> pending_;  // nullopt: removed
     bool clearAll_ = false;
     bool dirty_ = false;
+    uint64_t writtenCommits_ = 0;
 };
 
 }  // namespace eng

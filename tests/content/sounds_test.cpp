@@ -1,6 +1,5 @@
-// The synthesised sounds as the game will load them: every clip present, readable by SDL, audible,
+// The synthesised sounds as the game will load them: every clip present, readable by the game's loader, audible,
 // never clipping, levelled alike, with clean edges, and loops that join without a click.
-#include <SDL.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +10,9 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/resources/resources.h"
 
 namespace {
 
@@ -46,30 +48,27 @@ struct Sound {
     double seconds() const { return sides.empty() ? 0.0 : double(sides[0].size()) / rate; }
 };
 
-struct WavDeleter {
-    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
-};
-
-// Loads through SDL exactly as the game does; fails the test if SDL cannot read it as 16-bit PCM.
+// Loads through the game's own loader (WAV effects, Ogg Vorbis music) from the file the game would pick.
 Sound load(const std::string& name) {
-    const std::string path = std::string(PIROUELLE_TEST_ASSETS) + "/sounds/" + name + ".wav";
-    SDL_AudioSpec wavFormat{};
-    Uint8* raw = nullptr;
-    Uint32 bytes = 0;
     Sound sound;
-    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &raw, &bytes)) {
-        ADD_FAILURE() << path << ": " << SDL_GetError();
+    eng::Resources resources(PIROUELLE_TEST_ASSETS);
+    auto file = resources.soundFile(name);
+    if (!file) {
+        ADD_FAILURE() << name << ": no sound file";
         return sound;
     }
-    const std::unique_ptr<Uint8, WavDeleter> owned(raw);
-    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB) << name;
-    sound.rate = wavFormat.freq;
-    sound.channels = wavFormat.channels;
-    sound.sides.resize(wavFormat.channels);
-    const auto* pcm = reinterpret_cast<const std::int16_t*>(raw);
-    const std::size_t frames = bytes / (2u * wavFormat.channels);
+    eng::PcmSound pcm;
+    std::string error;
+    if (!eng::loadPcm(*file, pcm, error)) {
+        ADD_FAILURE() << file->string() << ": " << error;
+        return sound;
+    }
+    sound.rate = pcm.rate;
+    sound.channels = pcm.channels;
+    sound.sides.resize(pcm.channels);
+    const std::size_t frames = pcm.samples.size() / pcm.channels;
     for (std::size_t i = 0; i < frames; ++i) {
-        for (int c = 0; c < wavFormat.channels; ++c) sound.sides[c].push_back(pcm[i * wavFormat.channels + c] / kFullScale);
+        for (int c = 0; c < pcm.channels; ++c) sound.sides[c].push_back(pcm.samples[i * pcm.channels + c] / kFullScale);
     }
     return sound;
 }

@@ -274,6 +274,25 @@ TEST(RingsScene, ABallThroughAGapIsReplacedWithoutLosingAHeart) {
     EXPECT_TRUE(swoosh);
 }
 
+// The game's own aim (used where a shot is timed from outside, as a browser test does) is good enough
+// to clear a run, and says no while the ball cannot be shot.
+TEST(RingsScene, ShotsTakenWhenTheGameSaysTheyAreLinedUpClearTheRun) {
+    RingsGame game("aim");
+    game.enter(1, 0);
+    EXPECT_FALSE(game.g().shotLinedUp()) << "before the run begins";
+    game.begin();
+    for (int shot = 0; shot < 80 && !game.shown("finger"); ++shot) {
+        ASSERT_TRUE(game.waitFor([&] { return game.g().shotLinedUp() || game.shown("finger"); }, 12));
+        if (game.shown("finger")) break;
+        game.run({{"cmd", "press"}, {"op", "press"}});
+        EXPECT_FALSE(game.g().shotLinedUp()) << "a ball in flight cannot be shot again";
+        ASSERT_TRUE(game.waitFor([&] { return game.g().ballGo == nullptr; }, 2));
+    }
+    ASSERT_TRUE(game.waitFor([&] { return game.shown("finger"); }, 5));
+    EXPECT_EQ(game.g().countLose, 3);
+    EXPECT_EQ(game.g().countKey, 4);
+}
+
 TEST(RingsScene, APlayerWinsALevelOneRunByAimingAndTheGameRestsForTwentyMinutes) {
     RingsGame game("win");
     game.enter(1, 0);

@@ -192,6 +192,22 @@ TEST_F(AudioTest, WavFilesOfOtherFormatsAreConvertedToSixteenBit) {
     EXPECT_GT(peak, 12000) << "a half-scale tone stays half scale";
 }
 
+TEST_F(AudioTest, DamagedOggFilesAreRefusedAndTheirClipsStaySilent) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"noise", std::string(4096, '\x5a')},
+        {"cutHeader", std::string("OggS\0\x02\0\0\0\0\0\0\0\0", 14) + std::string(40, '\0')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        std::ofstream(assets.dir / "sounds" / (std::string(name) + ".ogg"), std::ios::binary) << bytes;
+        eng::PcmSound pcm;
+        std::string error;
+        EXPECT_FALSE(eng::loadPcm(assets.dir / "sounds" / (std::string(name) + ".ogg"), pcm, error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_EQ(audio().clip(name), nullptr) << name;
+    }
+}
+
 TEST_F(AudioTest, DestroyedSourcesFallSilentAndKeptMusicPlaysOnAcrossLoads) {
     auto& scenes = t.engine.scenes();
     scenes.registerScene("Hub", [](eng::Engine& e) { e.scenes().create("room").add<AudioSource>().playOnAwake = false; });

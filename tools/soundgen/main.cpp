@@ -1,4 +1,5 @@
-// soundgen OUT_DIR [--report]: synthesises every sound effect and the music loop as OUT_DIR/NAME.wav.
+// soundgen OUT_DIR [--report]: synthesises every sound effect as OUT_DIR/NAME.wav and the
+// music loop as OUT_DIR/music.ogg.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -8,6 +9,7 @@
 #include "tools/soundgen/music/music.h"
 #include "tools/soundgen/recipes/recipes.h"
 #include "tools/soundgen/synth/loudness.h"
+#include "tools/soundgen/synth/ogg.h"
 #include "tools/soundgen/synth/wav.h"
 
 namespace {
@@ -27,11 +29,16 @@ void writeEffects(const std::filesystem::path& dir, bool verbose) {
     }
 }
 
+constexpr float kMusicQuality = 0.3f;  // about 110 kbit/s for stereo
+
 void writeMusic(const std::filesystem::path& dir, bool verbose) {
     using namespace soundgen;
     Stereo loop = music::renderLoop();
     masterLoop(loop, kMusicLoudnessDb);
-    writeWav(dir / "music.wav", loop);
+    // Compressed: as WAV the loop alone would be most of the game's download.
+    writeOggVorbis(dir / "music.ogg", loop, kMusicQuality);
+    std::error_code ignored;
+    std::filesystem::remove(dir / "music.wav", ignored);  // left by an older build, it would shadow the new file
     report(verbose, "music", secondsAt(loop.size()), loudnessDb(loop), peakDb(loop));
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// What the game asks of the web page it runs in. Outside the browser these do nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng::web {
+
+// Copies the saved files to the browser's persistent storage. One copy runs at a time; a request
+// made during a copy starts another when it ends, so the last commit always reaches storage.
+void persistSaves();
+
+// Hands the player a file as a download (the share sheet is not used: a download works everywhere).
+void offerDownload(const std::vector<uint8_t>& bytes, const std::string& fileName, const std::string& mimeType);
+
+}  // namespace eng::web
