@@ -26,7 +26,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     device_ = std::make_unique<Device>(config_);
-    pixels_ = std::make_unique<PixelCache>(config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path());
+#ifdef __EMSCRIPTEN__
+    constexpr int kRasterWorkers = 0;  // the browser build has no threads: rasters decode when drawn
+#else
+    constexpr int kRasterWorkers = 3;
+#endif
+    pixels_ = std::make_unique<PixelCache>(
+        config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
     // The audio device opens while the window's graphics context is made.
     auto audio = std::async(std::launch::async, [this] {
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);

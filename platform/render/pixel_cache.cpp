@@ -85,11 +85,17 @@ PixelCache::PixelCache(std::filesystem::path folder, int workers) : folder_(std:
         if (seen.insert(key).second) sizes_[e.path].push_back({e.w, e.h});
     }
     if (sizes_.empty()) return;
+#if PIROUELLE_RASTER_THREADS
     for (int i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+#else
+    (void)workers;
+#endif
 }
 
 PixelCache::~PixelCache() {
+#if PIROUELLE_RASTER_THREADS
     for (auto& w : workers_) w.request_stop();
+#endif
     changed_.notify_all();
 }
 
@@ -161,6 +167,7 @@ SurfacePtr PixelCache::take(const std::string& path, int w, int h, SDL_Point nee
     return shrunk(decode(key), scale);
 }
 
+#if PIROUELLE_RASTER_THREADS
 void PixelCache::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return next_ < queue_.size(); })) {
@@ -177,5 +184,7 @@ void PixelCache::work(std::stop_token stop) {
         changed_.notify_all();
     }
 }
+
+#endif
 
 }  // namespace eng

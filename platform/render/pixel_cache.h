@@ -18,6 +18,13 @@
 
 #include "platform/render/surface_ptr.h"
 
+// Libraries without std::jthread (Emscripten 3.1's, with no threads in its build) decode on the caller.
+#if defined(__cpp_lib_jthread)
+#define PIROUELLE_RASTER_THREADS 1
+#else
+#define PIROUELLE_RASTER_THREADS 0
+#endif
+
 namespace eng {
 
 class PixelCache {
@@ -57,7 +64,9 @@ private:
         State state = State::Queued;
         SurfacePtr result;
     };
+#if PIROUELLE_RASTER_THREADS
     void work(std::stop_token stop);
+#endif
     SurfacePtr decode(const Key& key) const;
 
     std::filesystem::path folder_;
@@ -70,7 +79,11 @@ private:
     size_t next_ = 0;
     float outputScale_ = 1;
     bool exactOnly_ = false;
+#if PIROUELLE_RASTER_THREADS
     std::vector<std::jthread> workers_;
+#else
+    std::vector<int> workers_;  // none: every raster decodes on the thread that draws it
+#endif
 };
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 # Installs what the browser build and its test need, from Debian: the compiler, the tools that make
 # SQLite's single source file, and the browser with its driver. Source entries go in a file of our own.
 set -euo pipefail
-packages="emscripten libstb-dev nlohmann-json3-dev cmake make tcl dpkg-dev python3-selenium chromium chromium-driver"
+packages="emscripten libstb-dev libqoi-dev nlohmann-json3-dev cmake make tcl dpkg-dev python3-selenium chromium chromium-driver"
 sudo=$([ "$(id -u)" = 0 ] || echo sudo)
 list=/etc/apt/sources.list.d/pirouelle-deb-src.sources
 updated=

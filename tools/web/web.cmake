@@ -19,6 +19,9 @@ foreach(lib SDL2_ttf SDL2_image SDL2 harfbuzz freetype png z box2d sqlite3)
   target_link_libraries(pirouelle_deps INTERFACE ${PIROUELLE_WEB_LIBS}/lib/lib${lib}.a)
 endforeach()
 target_link_libraries(pirouelle_deps INTERFACE openal idbfs.js)
+# Header-only QOI from Debian's libqoi-dev, on its own so nothing else of the host's /usr/include is seen.
+file(COPY /usr/include/qoi.h DESTINATION ${CMAKE_BINARY_DIR}/host-headers)
+target_include_directories(pirouelle_deps SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/host-headers)
 
 # The page: the shell, the packed content, the manifest, the service worker and the icon beside it.
 function(pirouelle_web_page target)
