@@ -27,14 +27,17 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     resources_ = std::make_unique<Resources>(config_.assetsDir);
     device_ = std::make_unique<Device>(config_);
 #ifdef __EMSCRIPTEN__
-    constexpr int kRasterWorkers = 0;  // the browser build has no threads: rasters decode when drawn
+    // The browser build has no threads: rasters decode when drawn, the audio opens in its turn.
+    constexpr int kRasterWorkers = 0;
+    constexpr auto kAudioLaunch = std::launch::deferred;
 #else
     constexpr int kRasterWorkers = 3;
+    constexpr auto kAudioLaunch = std::launch::async;
 #endif
     pixels_ = std::make_unique<PixelCache>(
         config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
     // The audio device opens while the window's graphics context is made.
-    auto audio = std::async(std::launch::async, [this] {
+    auto audio = std::async(kAudioLaunch, [this] {
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     });
     renderer_ = std::make_unique<Renderer>(*this);

@@ -35,9 +35,10 @@ def buy_and_wear(b, kind, key):
     """Buys the first garment of that kind and puts it on; answers what the stored KEY holds then."""
     b.tap(op="ChooseTypeCloth:" + kind)
     tile = "pressCloth:0"
-    b.wait(lambda: b.find(path="Canvas/wardrobe/scrollProduct/scrollProductContent/windowProduct0/window/cost"),
-           "no garment tiles")
-    cost = int(b.find(path="Canvas/wardrobe/scrollProduct/scrollProductContent/windowProduct0/window/cost")[0]["text"])
+    price = "Canvas/wardrobe/scrollProduct/scrollProductContent/windowProduct0/window/cost"
+    # The tiles are filled over a few frames: the price is read once it shows.
+    b.wait(lambda: [o for o in b.find(path=price) if o["text"].isdigit()], "no garment tile shows its price")
+    cost = int(b.find(path=price)[0]["text"])
     coins = b.store()["Coin"]
     b.tap(op=tile, touch=True)
     b.tap(op="pressBuy")

@@ -30,7 +30,9 @@ function(pirouelle_web_page target)
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
     -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main,_pirouelle_driver
-    "SHELL:--preload-file ${PIROUELLE_WEB_CONTENT}@/assets")
+    "SHELL:--preload-file ${PIROUELLE_WEB_CONTENT}@/assets"
+    # The raster cache would take the first download past 8 MB; the browser rasterises as it draws.
+    "SHELL:--exclude-file */Cache")
   # Run on every build: the page's own files change without the game being linked again.
   add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -DSRC=${web} -DOUT=$<TARGET_FILE_DIR:${target}> -P ${web}/page_files.cmake
