@@ -1,7 +1,7 @@
 // The photo scene: the studio backdrop, the girl in her outfit on the podium, the camera and exit
 // buttons, the flash over everything and the shutter.
+#include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
-#include "hub/script_on_go.h"
 #include "photo/make_screenshot_by_mouse_click.h"
 #include "photo/screenshot_script.h"
 #include "platform/anim/animator.h"

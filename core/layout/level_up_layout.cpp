@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
 #include "core/progress/progression.h"
 #include "core/view.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
