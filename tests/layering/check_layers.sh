@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Fails on any include that runs up or across the layers:
+#   platform < core < frame < hub, games, shower, photo < app
+# A folder includes its own layer and the layers below. Tools may read the games' geometry headers;
+# tests and benchmarks may include anything.
+set -u
+root=${1:?usage: check_layers.sh SOURCE_DIR}
+
+allowed() {  # allowed <folder> <included folder> <included path>
+    case $1 in
+        platform) [[ $2 == platform ]] ;;
+        core) [[ $2 == platform || $2 == core ]] ;;
+        frame) [[ $2 == platform || $2 == core || $2 == frame ]] ;;
+        hub | games | shower | photo) [[ $2 == platform || $2 == core || $2 == frame || $2 == "$1" ]] ;;
+        app) [[ $2 != tools && $2 != tests && $2 != benchmarks ]] ;;
+        tools) [[ $2 == tools || $3 =~ ^games/[a-z_]+/[a-z_]*geometry\.h$ ]] ;;
+        *) true ;;
+    esac
+}
+
+bad=0
+for layer in platform core frame hub games shower photo app tools; do
+    [[ -d $root/$layer ]] || continue
+    while IFS= read -r hit; do
+        file=${hit%%:*}
+        rest=${hit#*:}
+        line=${rest%%:*}
+        [[ ${rest#*:} =~ \"([^\"]+)\" ]] || continue
+        path=${BASH_REMATCH[1]}
+        # A test inside a layer's folder is a test.
+        [[ $file == *_test.cpp ]] && continue
+        [[ $path == */* ]] || continue
+        if ! allowed "$layer" "${path%%/*}" "$path"; then
+            echo "${file#"$root"/}:$line: $layer may not include \"$path\""
+            bad=1
+        fi
+    done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$layer")
+done
+[[ $bad == 0 ]] && echo "every include keeps to the layers"
+exit $bad
