@@ -28,7 +28,7 @@ eng::Vec2 blend(eng::Vec2 a, eng::Vec2 b, float t) {
 
 Rings::Rings() : RunFrame(game_frame::Rings) {}
 
-int Rings::keysNeeded() const { return countLevel[ProgressTables::levelIndex(progress.level)]; }
+int Rings::keysNeeded() const { return rings::countLevel[ProgressTables::levelIndex(progress.level)]; }
 
 RingScript* Rings::ring() const { return currentRing ? currentRing->get<RingScript>() : nullptr; }
 BallRotate* Rings::ball() const { return ballGo ? ballGo->get<BallRotate>() : nullptr; }

@@ -33,7 +33,6 @@ public:
     // Hearts and keys.
     int countLose = 3;
     std::array<eng::GameObject*, 3> heart{};
-    std::array<int, 5> countLevel{4, 5, 5, 6, 7};
     int countKey = 0;
     std::vector<eng::GameObject*> shadowKey;
     eng::GameObject *txtCount = nullptr, *cnvs = nullptr, *Luchi = nullptr;
