@@ -24,6 +24,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ struct Tour : Game {
         t.seconds(1);
     }
     pirouelle::ScriptMainScene& hub() {
-        return *t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
+        return testing_support::hub(t.engine);
     }
     void press(const std::string& op, double settle = 1) {
         run({{"cmd", "press"}, {"op", op}});

@@ -9,6 +9,7 @@
 #include "hub/main_scene.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Hub : Game {
         t.frames(2);
     }
     pirouelle::ScriptMainScene& hub() {
-        return *t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
+        return testing_support::hub(t.engine);
     }
     // The game's run was won that many seconds ago.
     void won(const char* scene, int secondsAgo) {

@@ -8,16 +8,14 @@
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using pirouelle::ClassWindowProduct;
 using pirouelle::InfoCloth;
 using testing_support::Game;
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
+using testing_support::hub;
 
 bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 // A tile's parts keep their own state while the list is hidden behind the product window.
@@ -25,10 +23,7 @@ bool on(const eng::GameObject* o) { return o && o->activeSelf(); }
 
 // The hub on a later start at that level.
 void enterHub(Game& g, int level) {
-    g.play();
-    g.store().setInt("Level", level);
-    g.run({{"cmd", "load"}, {"scene", "Main"}});
-    g.t.frames(2);
+    testing_support::enterHubWith(g, [&](eng::Store& s) { s.setInt("Level", level); });
 }
 
 ClassWindowProduct& tile(Game& g, int id) { return *hub(g).classWP.at(size_t(id)); }
