@@ -58,7 +58,6 @@ eng::Routine LiftScriptMotion::flyIE() {
                                             startLiftPosition.y + (endLiftPosition.y - startLiftPosition.y) * t,
                                             Lift::kCarZ});
     }
-    flight_ = {};
 }
 
 void LiftScriptMotion::hitWall() {
