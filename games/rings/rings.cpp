@@ -16,6 +16,7 @@
 #include "platform/physics/touch_area.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/tween.h"
 
 namespace pirouelle {
 
@@ -193,14 +194,9 @@ eng::Routine Rings::ieNewRing() {
     eng::GameObject& key = engine().scenes().instantiate(KeyPrfb, "key", cnvs);
     key.setLocalPosition(posStart);
     key.transform.localScale = scaleStart;
-    flyTime = 0;
-    while (flyTime < durationScale) {
-        flyTime += engine().deltaTime();
-        key.transform.localScale = blend(scaleStart, scaleEnd, flyTime / durationScale);
-        co_await eng::nextFrame();
-    }
+    co_await eng::tween(engine(), durationScale,
+                        [&](float f) { key.transform.localScale = blend(scaleStart, scaleEnd, f); });
     co_await eng::seconds(0.2);
-    flyTime = 0;
     view::hide(Luchi);
     co_await eng::seconds(0.1);
 
@@ -215,13 +211,10 @@ eng::Routine Rings::ieNewRing() {
     eng::GameObject& plus = spawn(prfbYellowPlus, "plusKey", {0, 1, -8.7f});
     plus.transform.localScale = {1, 1};
 
-    while (flyTime < durationPos) {
-        flyTime += engine().deltaTime();
-        const float f = flyTime / durationPos;
+    co_await eng::tween(engine(), durationPos, [&](float f) {
         key.setLocalPosition(blend(posStart, posEnd, f));
         key.transform.localScale = blend(scaleEnd, scale, f);
-        co_await eng::nextFrame();
-    }
+    });
     view::setText(txtCount, std::to_string(countKey) + "/" + std::to_string(keysNeeded()));
     if (more) co_return;
     startRoutine(openLock());

@@ -38,7 +38,6 @@ public:
     eng::GameObject *txtCount = nullptr, *cnvs = nullptr, *Luchi = nullptr;
 
     // The key's growing and flight (local positions in cnvs, design pixels).
-    float flyTime = 0;
     float durationScale = 1.8f, durationPos = 0.6f;
     eng::Vec2 scaleStart{3, 3}, scaleEnd{4.5f, 4.5f}, scale{1, 1};
     eng::Vec2 posStart{540, 768}, posEnd{};

@@ -5,6 +5,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/tween.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -167,6 +168,27 @@ TEST_F(RoutineFixture, AHandleClearsWhenItsRoutineEnds) {
     EXPECT_FALSE(t.engine.routines().running(copy));
     eng::RoutineHandle atOnce = t.engine.routines().start(*host, []() -> eng::Routine { co_return; }());
     EXPECT_FALSE(atOnce) << "a routine that never waits has ended when start returns";
+}
+
+// A tween steps once a frame with the time so far over its duration, counting each frame's time as it
+// comes, and its routine carries on the frame after the step that reached the end.
+TEST_F(RoutineFixture, TweenStepsEveryFrameUntilItsDurationHasPassed) {
+    std::vector<float> steps;
+    auto r = [&]() -> eng::Routine {
+        co_await eng::nextFrame();
+        co_await eng::tween(t.engine, 0.04f, [&](float f) { steps.push_back(f); });
+        log.push_back("after");
+    };
+    t.engine.routines().start(*host, r());
+    t.frames(3);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_NEAR(steps[0], 0.4167f, 1e-3);
+    EXPECT_NEAR(steps[1], 0.8333f, 1e-3);
+    EXPECT_NEAR(steps[2], 1.25f, 1e-3) << "the last step may pass the end";
+    EXPECT_TRUE(log.empty());
+    t.frames(1);
+    EXPECT_EQ(steps.size(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"after"}));
 }
 
 }  // namespace
