@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails on any include that runs up or across the layers:
 #   platform < core < frame < hub, games, shower, photo < app
-# A folder includes its own layer and the layers below. Tools may read the games' geometry headers;
+# A folder includes its own layer and the layers below. Tools may read a game's self-contained headers
+# (the geometry and shape tables its content is drawn to, including no other header of the game);
 # tests and benchmarks may include anything.
 set -u
 root=${1:?usage: check_layers.sh SOURCE_DIR}
@@ -13,9 +14,13 @@ allowed() {  # allowed <folder> <included folder> <included path>
         frame) [[ $2 == platform || $2 == core || $2 == frame ]] ;;
         hub | games | shower | photo) [[ $2 == platform || $2 == core || $2 == frame || $2 == "$1" ]] ;;
         app) [[ $2 != tools && $2 != tests && $2 != benchmarks ]] ;;
-        tools) [[ $2 == tools || $3 =~ ^games/[a-z_]+/[a-z_]*geometry\.h$ ]] ;;
+        tools) [[ $2 == tools ]] || selfContainedGameHeader "$3" ;;
         *) true ;;
     esac
+}
+
+selfContainedGameHeader() {
+    [[ $1 =~ ^games/[a-z_]+/[a-z_]+\.h$ && -f $root/$1 ]] && ! grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$1"
 }
 
 bad=0
