@@ -41,10 +41,8 @@ size_t Scheduler::add(uint64_t ownerId, Routine::Handle h, uint64_t parentId) {
     uint64_t id = nextId_++;
     h.promise().scheduler = this;
     h.promise().id = id;
-    Entry e{id, ownerId, h};
-    e.parentId = parentId;
-    e.handle = std::make_shared<uint64_t>(id);
-    entries_.push_back(std::move(e));
+    entries_.push_back({.id = id, .ownerId = ownerId, .h = h, .parentId = parentId,
+                        .handle = std::make_shared<uint64_t>(id)});
     return entries_.size() - 1;
 }
 
