@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fails on any include that runs up or across the layers:
 #   platform < core < frame < hub, games, shower, photo < app
-# A folder includes its own layer and the layers below. Tools may read a game's self-contained headers
-# (the geometry and shape tables its content is drawn to, including no other header of the game);
-# tests and benchmarks may include anything.
+# A folder includes its own layer and the layers below. A content generator in tools/ may read a game's
+# self-contained headers (the geometry and shape tables its content is drawn to, including no other
+# header of the game); a tool built on the whole game (linking pirouelle_game) stands with app/.
+# Tests and benchmarks may include anything.
 set -u
 root=${1:?usage: check_layers.sh SOURCE_DIR}
 
@@ -28,6 +29,11 @@ for layer in platform core frame hub games shower photo app tools; do
     [[ -d $root/$layer ]] || continue
     while IFS= read -r hit; do
         file=${hit%%:*}
+        checkedAs=$layer
+        if [[ $layer == tools ]]; then
+            tool=${file#"$root"/tools/}
+            grep -qs 'pirouelle_game' "$root/tools/${tool%%/*}/CMakeLists.txt" && checkedAs=app
+        fi
         rest=${hit#*:}
         line=${rest%%:*}
         [[ ${rest#*:} =~ \"([^\"]+)\" ]] || continue
@@ -35,8 +41,8 @@ for layer in platform core frame hub games shower photo app tools; do
         # A test inside a layer's folder is a test.
         [[ $file == *_test.cpp ]] && continue
         [[ $path == */* ]] || continue
-        if ! allowed "$layer" "${path%%/*}" "$path"; then
-            echo "${file#"$root"/}:$line: $layer may not include \"$path\""
+        if ! allowed "$checkedAs" "${path%%/*}" "$path"; then
+            echo "${file#"$root"/}:$line: $checkedAs may not include \"$path\""
             bad=1
         fi
     done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$layer")
