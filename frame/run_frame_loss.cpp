@@ -20,6 +20,7 @@ bool RunFrame::interstitialDue() const {
 }
 
 void RunFrame::endLostRun() {
+    engine().releaseWorld();
     state_ = State::Lost;
     const bool interstitial = interstitialDue();
     ++countLoseAds;
@@ -102,8 +103,12 @@ void RunFrame::pollGameAdvert() {
 
 void RunFrame::contAfterReward() {
     if (data_.newRewardOnContinue && ad) ad->CreateAndLoadRewardedAdGame();
+    // The run goes on in view: nothing of a pause opened before the loss stays over it.
     view::hide(panelLose);
+    view::hide(panelPause);
+    view::hide(panelMain);
     state_ = State::Running;
+    reopenPause();
     onContinue();
 }
 

@@ -81,8 +81,6 @@ public:
 protected:
     void onSceneStart() override;
     void onBegin() override;
-    void onPause() override;
-    void onResume() override;
     void onContinue() override;
 
 private:

@@ -42,6 +42,12 @@ RoutineHandle Scheduler::start(GameObject& owner, Routine routine) {
     if (!h) return {};
     uint64_t id = nextId_++;
     entries_.push_back({id, owner.id(), h});
+    if (std::binary_search(heldOwners_.begin(), heldOwners_.end(), owner.id())) {
+        // It starts on the first frame after the release.
+        entries_.back().held = true;
+        h.promise().kind = WaitKind::NextFrame;
+        return {id};
+    }
     resume(entries_.size() - 1);
     sweep();
     return {id};
@@ -94,7 +100,7 @@ void Scheduler::tick(WaitKind kind, double dt) {
     // Routines started during this tick are not resumed again until the next one.
     std::vector<uint64_t> due;
     for (auto& e : entries_) {
-        if (e.stopped) continue;
+        if (e.stopped || e.held) continue;
         auto& p = e.h.promise();
         if (p.kind != kind) continue;
         if (kind == WaitKind::PhysicsStep ? e.waitStep >= step_ : e.waitFrame >= frame_ && kind != WaitKind::EndOfFrame)
@@ -121,7 +127,7 @@ void Scheduler::tickFrame(double dt) {
     // Conditions are checked after the other waits so a condition set this frame is seen this frame.
     std::vector<uint64_t> due;
     for (auto& e : entries_)
-        if (!e.stopped && e.h.promise().kind == WaitKind::Until && e.waitFrame < frame_ &&
+        if (!e.stopped && !e.held && e.h.promise().kind == WaitKind::Until && e.waitFrame < frame_ &&
             (!e.h.promise().until || e.h.promise().until()))
             due.push_back(e.id);
     for (uint64_t id : due)
@@ -131,6 +137,24 @@ void Scheduler::tickFrame(double dt) {
                 break;
             }
     sweep();
+}
+
+void Scheduler::hold(std::vector<uint64_t> owners) {
+    std::sort(owners.begin(), owners.end());
+    heldOwners_ = std::move(owners);
+    for (auto& e : entries_)
+        if (std::binary_search(heldOwners_.begin(), heldOwners_.end(), e.ownerId)) e.held = true;
+}
+
+void Scheduler::release() {
+    heldOwners_.clear();
+    for (auto& e : entries_) {
+        if (!e.held) continue;
+        e.held = false;
+        // A wait for the next frame or step means one after the release.
+        e.waitFrame = frame_;
+        e.waitStep = step_;
+    }
 }
 
 void Scheduler::tickPhysics() {
