@@ -241,6 +241,7 @@ eng::Routine Rings::openLock() {
     co_await eng::seconds(0.1);
     view::hide(sphera);
     view::show(finger);
+    view::hide(pressArea);  // the present takes the taps now
     storeRunWon();
     if (present) {
         if (auto* a = present->get<eng::Animator>()) a->setEnabled(true);

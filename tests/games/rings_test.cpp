@@ -236,6 +236,24 @@ TEST(RingsScene, ABallInFlightWaitsOutThePauseAndTheLastHeartClosesIt) {
     EXPECT_FALSE(game.shown("panelPause"));
 }
 
+TEST(RingsScene, ATapOnTheBallTheGirlOrThePresentShoots) {
+    RingsGame game("tap-ball");
+    game.enter();
+    game.begin();
+    for (const char* where : {"ball", "Girl", "present"}) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(game.waitFor([&] { return game.g().ball() && game.g().ball()->flagpress; }, 3));
+        eng::GameObject* o = game.t.engine.scenes().find(where);
+        ASSERT_NE(o, nullptr);
+        const eng::Vec3 at = o->worldPosition();
+        for (const char* action : {"down", "up"})
+            game.run({{"cmd", "pointer"}, {"action", action}, {"world", {at.x, at.y + 0.2f}}});
+        game.t.frames(1);
+        EXPECT_FALSE(game.g().ball() && game.g().ball()->flagpress) << "the ball is on its way";
+        game.t.seconds(2.5);
+    }
+}
+
 TEST(RingsScene, ABallThroughAGapIsReplacedWithoutLosingAHeart) {
     RingsGame game("gap");
     game.enter();
