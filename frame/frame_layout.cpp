@@ -86,6 +86,7 @@ void buildPausePanel(eng::GameObject& main, RunFrame& f) {
     auto& cont = frameButton(d, "btnCont", "ui/button/round_green", UiRect::centered(270, 330, 190, 190), "cont", f,
                              &RunFrame::cont);
     glyph(cont, "contIcon", "ui/icon/play");
+    ui::text(d, "wordCont", "", 44, UiRect::centered(270, 470, 300, 60));
     auto& exit = frameButton(d, "btnExitPause", "ui/button/round_red", UiRect::centered(590, 330, 190, 190),
                              f.frameData().exitOp, f, &RunFrame::exit);
     glyph(exit, "exitIcon", "ui/icon/exit");
@@ -95,6 +96,9 @@ void buildPausePanel(eng::GameObject& main, RunFrame& f) {
 
 void buildContinueOffer(eng::GameObject& win, RunFrame& f) {
     f.txtContinue = &ui::text(win, "txtContinue", "", 66, UiRect::centered(480, 215, 780, 110));
+    // In the same place once the offer is over: what happened, over the restart plate.
+    f.txtLost = &ui::text(win, "wordLost", "", 66, UiRect::centered(480, 215, 780, 110));
+    f.txtLost->setActive(false);
     auto& offer = ui::group(win, "WindowContinue", UiRect::centered(480, 520, 800, 520));
     f.WindowContinue = &offer;
     ui::image(offer, "ringTrack", "ui/ring/continue_track", UiRect::centered(400, 160, 300, 300));

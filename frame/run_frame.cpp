@@ -158,6 +158,7 @@ void RunFrame::LangSystem() {
         {"wordRestart", &lng.wordRestart},     {"wordCont", &lng.wordCont},
         {"wordContRew", &lng.wordContRew},     {"wordAvailable", &lng.wordAvailable},
         {"wordFinalPhrase", &lng.wordFinalPhrase}, {"wordNoThanks", &lng.wordNoThanks},
+        {"wordLost", &lng.wordLost},
         {"wordText", &lngGame.wordText},       {"wordName", &lngGame.wordName},
         {"wordName2", &lngGame.wordName},      {"wordExit1", &lng.wordExit},
         {"wordExit2", &lng.wordExit},          {"wordExit3", &lng.wordExit},

@@ -73,7 +73,7 @@ public:
                     *txtTime = nullptr, *panelPause = nullptr, *pauseBtn = nullptr;
     // Lost run.
     eng::GameObject *panelLose = nullptr, *WindowContinue = nullptr, *ringAd = nullptr, *numAd = nullptr,
-                    *txtContinue = nullptr, *netSpasibo = nullptr, *panelZanovo = nullptr;
+                    *txtContinue = nullptr, *netSpasibo = nullptr, *panelZanovo = nullptr, *txtLost = nullptr;
     int countLoseAds = 2;
     eng::RoutineHandle numcont;
     // Won run.

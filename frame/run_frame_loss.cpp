@@ -55,6 +55,7 @@ void RunFrame::showLosePanel() {
     if (ad && ad->getActiveGame() && continueOffered()) {
         view::show(WindowContinue);
         view::show(txtContinue);
+        view::hide(txtLost);
         view::hide(netSpasibo);
         view::hide(panelZanovo);
         startRoutine(numcont, numContAd());
@@ -130,6 +131,7 @@ void RunFrame::closeContinuePanel() {
 
 void RunFrame::showRestartPlate() {
     view::hide(txtContinue);
+    view::show(txtLost);
     view::hide(WindowContinue);
     view::hide(netSpasibo);
     view::show(panelZanovo);
