@@ -217,6 +217,7 @@ public:
     void destroyTiles();
     void showTile(ClassWindowProduct& tile, const Info& g);
     void showTileOwned(ClassWindowProduct& tile);
+    void refreshWardrobeWords();  // the wardrobe in view, after a language change
     void markChosenType(const std::string& type);
     void openProductWindow();
     void showProductWindow(ClassWindowProduct& tile);
