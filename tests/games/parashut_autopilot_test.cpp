@@ -59,6 +59,7 @@ std::vector<Box> collidersOf(const eng::GameObject& o) {
 }
 
 struct Pilot {
+    Pilot(testing_support::Game& game, Parashut& controller) : g(game), p(controller) {}
     testing_support::Game& g;
     Parashut& p;
     std::map<uint64_t, uint64_t> firstSeen;  // object id -> frame it came into view
@@ -180,7 +181,7 @@ Outcome fly(int level, uint64_t seed) {
     g.t.seconds(1);
     Parashut& p = *g.t.engine.scenes().findWithTag("MainCamera")->get<Parashut>();
     g.run({{"cmd", "press"}, {"op", "startGame"}});
-    Pilot pilot{g, p};
+    Pilot pilot(g, p);
     int lives = p.countLive;
     Outcome out;
     for (int f = 0; f < 60 * 200; ++f) {

@@ -41,9 +41,11 @@ TEST(StartPanelLayout, TheExitPillCoversNoButtonOfTheGame) {
         const eng::GameObject* panels = exit;
         while (panels->parent()) panels = panels->parent();
         const eng::Rect pill = eng::screenRect(*exit);
-        for (eng::GameObject* o : scenes.allObjects(false))
-            if (o->get<eng::Button>() && drawn(*o) && !under(*o, *panels))
+        for (eng::GameObject* o : scenes.allObjects(false)) {
+            if (o->get<eng::Button>() && drawn(*o) && !under(*o, *panels)) {
                 EXPECT_FALSE(overlap(pill, eng::screenRect(*o))) << o->path();
+            }
+        }
     }
 }
 
