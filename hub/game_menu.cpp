@@ -12,6 +12,8 @@
 #include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
+
+#include "platform/ui/ui_rect.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
@@ -145,7 +147,19 @@ bool ScriptMainScene::checkClothForGame(const std::string& game) {
     view::setPicture(g1, clean ? GreenGalka : shadowGalka);
     view::setPicture(g2, clothes ? GreenGalka : shadowGalka);
     view::setPicture(g3, shoes ? GreenGalka : shadowGalka);
+    layOutChecklist(para ? 2 : 3);
     return clean && clothes && (para || shoes);
+}
+
+void ScriptMainScene::layOutChecklist(int lines) {
+    eng::GameObject* dialog = g1 ? g1->parent() : nullptr;
+    if (!dialog) return;
+    // The dialog closes up over a line it does not show.
+    constexpr float kFull = 560, kLine = 92;
+    const float h = kFull - kLine * float(3 - lines);
+    if (auto* r = dialog->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(540, 960, 800, h));
+    if (eng::GameObject* ok = dialog->child("ReadyOk"))
+        if (auto* r = ok->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
 }
 
 void ScriptMainScene::loadGameScene(size_t game, bool checkOutfit) {

@@ -244,11 +244,16 @@ TEST(GameMenu, TheOutfitCheckRefusesAnUnreadyGirlAndTicksWhatSheHas) {
                 auto* o = g.t.engine.scenes().findAllByName(tick, true)[0];
                 EXPECT_EQ(o->activeSelf(), c.ticks[i] != ' ') << what << " " << tick;
                 if (c.ticks[i] != ' ') {
-                    EXPECT_EQ(g.object(tick)["sprite"], c.ticks[i] == '+' ? "ui/mark/tick_on" : "ui/mark/tick_off")
+                    EXPECT_EQ(g.object(tick)["sprite"], c.ticks[i] == '+' ? "ui/mark/tick_on" : "ui/mark/not_yet")
                         << what << " " << tick;
                 }
             }
             EXPECT_EQ(g.object("wordOuterwearTxt")["text"], scene == "Para" ? "Put on a swimsuit" : "Get dressed");
+            // The OK button stands right under the last line shown: no empty row between.
+            const int lines = scene == "Para" ? 2 : 3;
+            const float lastLine = g.object(lines == 2 ? "g2" : "g3")["screen"][1].get<float>();
+            const float ok = g.object("ReadyOk")["screen"][1].get<float>();
+            EXPECT_NEAR(ok - lastLine, 136, 1) << what;  // as under the full list
             g.press("ReadyOk");
             EXPECT_FALSE(g.active("panelNoReady")) << what;
             EXPECT_EQ(g.t.engine.scenes().activeName(), "Main") << what;
