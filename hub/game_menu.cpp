@@ -53,6 +53,7 @@ void ScriptMainScene::openGame() {
             scroll->stopMovement();
             scroll->setContentPosition({scroll->contentPosition().x, 0});
         }
+    if (ad) ad->RefreshRewardedAdGame();  // a request that did not fill is made again
     bool resting = false;
     for (const GameSlot& slot : gameSlots) resting = resting || engine().routines().running(slot.countdown);
     engine().routines().stop(ieCheckRewGame);
@@ -104,10 +105,15 @@ eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
     showGameOpen(game, true);
 }
 
+// The advert buttons of resting games are shown exactly while an advert is loaded.
 eng::Routine ScriptMainScene::checkRewGame() {
-    co_await eng::waitUntil([this] { return ad && ad->getActiveGame(); });
-    for (const GameSlot& slot : gameSlots)
-        if (engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
+    for (;;) {
+        co_await eng::waitUntil([this] { return ad && ad->getActiveGame(); });
+        for (const GameSlot& slot : gameSlots)
+            if (engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
+        co_await eng::waitUntil([this] { return !ad || !ad->getActiveGame(); });
+        for (const GameSlot& slot : gameSlots) view::hide(slot.openAdsBtn);
+    }
 }
 
 void ScriptMainScene::opentRewardGame(const std::string& type) {

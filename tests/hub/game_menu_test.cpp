@@ -193,6 +193,31 @@ TEST(GameMenu, NoAdvertButtonWithoutALoadedAdvert) {
     EXPECT_FALSE(g.active("RingsOpenAdsBtn"));
 }
 
+TEST(GameMenu, TheAdvertButtonShowsExactlyWhileAnAdvertIsLoadedAndAFailedRequestIsMadeAgain) {
+    Hub g("advert-again");
+    g.run({{"cmd", "ads"}, {"mode", "none"}});
+    g.reloadMain();
+    g.won("Rings", 300);
+    g.won("Lift", 100);
+    g.openMenu();
+    g.t.seconds(2);
+    EXPECT_FALSE(g.active("RingsOpenAdsBtn")) << "nothing filled";
+    // The network comes back: the next opening asks again, and the button comes with the advert.
+    g.run({{"cmd", "ads"}, {"mode", "fill"}});
+    g.press("closeGame");
+    g.t.seconds(1);
+    g.openMenu();
+    g.t.seconds(2);
+    EXPECT_TRUE(g.active("RingsOpenAdsBtn"));
+    EXPECT_TRUE(g.active("LiftOpenAdsBtn"));
+    // Watched for Rings while the next request does not fill: Lift's button goes with the advert.
+    g.run({{"cmd", "ads"}, {"mode", "none"}});
+    g.press("opentRewardGame:Rings");
+    g.t.seconds(7);
+    EXPECT_TRUE(g.resting("Lift"));
+    EXPECT_FALSE(g.active("LiftOpenAdsBtn")) << "no button without an advert behind it";
+}
+
 TEST(GameMenu, TheOutfitCheckRefusesAnUnreadyGirlAndTicksWhatSheHas) {
     struct Case {
         const char* op;
