@@ -167,6 +167,7 @@ eng::Routine Rings::boom(eng::Vec2 v) {
     explosion.setLocalPosition(v);
     if (countLose > 0) view::hide(heart[size_t(countLose - 1)]);
     countLose -= 1;
+    if (countLose <= 0) closePause();
     spawn(ooops, "ooops", {0, 0, -8.11f});
     view::show(redpanel);
     co_await eng::seconds(0.5);
@@ -222,7 +223,7 @@ eng::Routine Rings::ieNewRing() {
 
 // The last key: the lock opens, the bubble bursts and the present waits to be touched.
 eng::Routine Rings::openLock() {
-    view::setInteractable(pauseBtn, false);
+    closePause();
     co_await eng::seconds(0.15);
     view::playEffect(effectZamok);
     co_await eng::seconds(0.1);
@@ -233,6 +234,7 @@ eng::Routine Rings::openLock() {
     co_await eng::seconds(0.1);
     view::hide(sphera);
     view::show(finger);
+    view::hide(pressArea);  // the present takes the taps now
     storeRunWon();
     if (present) {
         if (auto* a = present->get<eng::Animator>()) a->setEnabled(true);
@@ -255,16 +257,6 @@ eng::Routine Rings::starsPresentIE() {
     view::hide(finger);
     co_await eng::seconds(0.5);
     openPanelWinner();
-}
-
-void Rings::onPause() {
-    stopSpeed();
-    setTurning(false);
-}
-
-void Rings::onResume() {
-    restartSpeed();
-    setTurning(true);
 }
 
 void Rings::onContinue() {

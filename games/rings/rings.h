@@ -49,6 +49,7 @@ public:
     // Effects, pop-ups and scene pieces.
     eng::GameObject *changeBall = nullptr, *starGetKey = nullptr, *ParticleCircles = nullptr, *effectZamok = nullptr,
                     *effectPuzir = nullptr, *starsPresent = nullptr, *redpanel = nullptr;
+    eng::GameObject* pressArea = nullptr;  // the shot's tap area, until the present waits
     eng::GameObject *strela = nullptr, *zamok = nullptr, *sphera = nullptr, *present = nullptr, *finger = nullptr;
     std::string swoosh = "swoosh", crashRing = "ringBurst", boomSound = "boom", bril3 = "bril3";
 
@@ -79,8 +80,6 @@ public:
 protected:
     void onSceneStart() override;
     void onBegin() override;
-    void onPause() override;
-    void onResume() override;
     void onContinue() override;
 
 private:

@@ -61,7 +61,7 @@ void Engine::physicsSteps(float dt) {
         physicsAccumulator_ -= kPhysicsStep;
         ++steps;
         scenes_->fixedUpdatePass(kPhysicsStep);
-        physics_->step(kPhysicsStep);
+        if (!worldHeld_) physics_->step(kPhysicsStep);
         routines_->tickPhysics();
     }
     if (steps == 8) physicsAccumulator_ = 0;
@@ -88,6 +88,19 @@ void Engine::runFrame(float dt) {
     input_->beginFrame();
 }
 
+void Engine::holdWorld(const std::vector<const GameObject*>& live) {
+    if (worldHeld_) releaseWorld();
+    worldHeld_ = true;
+    routines_->hold(scenes_->holdRoots(live));
+}
+
+void Engine::releaseWorld() {
+    if (!worldHeld_) return;
+    worldHeld_ = false;
+    scenes_->releaseRoots();
+    routines_->release();
+}
+
 void Engine::draw() { renderer_->draw(); }
 void Engine::present() { renderer_->present(); }
 
@@ -96,6 +109,7 @@ void Engine::endOfFrame() {
     // The writes of the frame reach the disk before a new scene starts reading them.
     store_->commit();
     if (scenes_->loadPending()) {
+        releaseWorld();
         scenes_->applyPendingLoad();
         store_->commit();
     }

@@ -51,6 +51,12 @@ RoutineHandle Scheduler::start(GameObject& owner, Routine routine) {
     if (!h) return {};
     size_t index = add(owner.id(), h, 0);
     RoutineHandle handle{entries_[index].handle};
+    if (std::binary_search(heldOwners_.begin(), heldOwners_.end(), owner.id())) {
+        // It starts on the first frame after the release.
+        entries_[index].held = true;
+        h.promise().kind = WaitKind::NextFrame;
+        return handle;
+    }
     resume(index);
     sweep();
     return handle;
@@ -148,7 +154,7 @@ void Scheduler::tick(WaitKind kind, double dt) {
     // Routines started during this tick are not resumed again until the next one.
     std::vector<uint64_t> due;
     for (auto& e : entries_) {
-        if (e.stopped) continue;
+        if (e.stopped || e.held) continue;
         auto& p = e.h.promise();
         if (p.kind != kind) continue;
         if (kind == WaitKind::PhysicsStep ? e.waitStep >= step_ : e.waitFrame >= frame_ && kind != WaitKind::EndOfFrame)
@@ -175,7 +181,7 @@ void Scheduler::tickFrame(double dt) {
     // Conditions are checked after the other waits so a condition set this frame is seen this frame.
     std::vector<uint64_t> due;
     for (auto& e : entries_)
-        if (!e.stopped && e.h.promise().kind == WaitKind::Until && e.waitFrame < frame_ &&
+        if (!e.stopped && !e.held && e.h.promise().kind == WaitKind::Until && e.waitFrame < frame_ &&
             (!e.h.promise().until || e.h.promise().until()))
             due.push_back(e.id);
     for (uint64_t id : due)
@@ -185,6 +191,24 @@ void Scheduler::tickFrame(double dt) {
                 break;
             }
     sweep();
+}
+
+void Scheduler::hold(std::vector<uint64_t> owners) {
+    std::sort(owners.begin(), owners.end());
+    heldOwners_ = std::move(owners);
+    for (auto& e : entries_)
+        if (std::binary_search(heldOwners_.begin(), heldOwners_.end(), e.ownerId)) e.held = true;
+}
+
+void Scheduler::release() {
+    heldOwners_.clear();
+    for (auto& e : entries_) {
+        if (!e.held) continue;
+        e.held = false;
+        // A wait for the next frame or step means one after the release.
+        e.waitFrame = frame_;
+        e.waitStep = step_;
+    }
 }
 
 void Scheduler::tickPhysics() {

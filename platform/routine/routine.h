@@ -112,6 +112,10 @@ public:
     bool running(RoutineHandle h) const;
     void stopAllOf(GameObject& owner, bool includeChildren);
     size_t count() const;
+    // The routines of these owners (also those started while held) wait where they are, their
+    // time not passing, until release.
+    void hold(std::vector<uint64_t> owners);
+    void release();
 
     // Called at the start of every frame, before anything else runs.
     void beginFrame() { ++frame_; }
@@ -127,6 +131,7 @@ private:
         uint64_t ownerId;
         Routine::Handle h;
         bool stopped = false;
+        bool held = false;
         uint64_t waitFrame = 0;  // frame in which the current wait began
         uint64_t waitStep = 0;   // physics step count when the current wait began
         uint64_t parentId = 0;   // the routine awaiting this one
@@ -144,6 +149,7 @@ private:
     int depth_ = 0;
     uint64_t frame_ = 0;
     uint64_t step_ = 0;
+    std::vector<uint64_t> heldOwners_;
 };
 
 }  // namespace eng

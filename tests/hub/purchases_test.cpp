@@ -230,6 +230,21 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_FALSE(shown(mark));
 }
 
+TEST(Shop, AShopAdvertThatDidNotFillIsAskedForAgainAtTheNextOpening) {
+    Game g("shop-advert-again", "en");
+    enterHub(g);
+    g.run({{"cmd", "ads"}, {"mode", "none"}});
+    reloadHub(g);
+    g.t.seconds(2);
+    auto* ad = pirouelle::findAdvert(g.t.engine);
+    ASSERT_NE(ad, nullptr);
+    ASSERT_FALSE(ad->getActiveShop());
+    g.run({{"cmd", "ads"}, {"mode", "fill"}});
+    g.run({{"cmd", "press"}, {"op", "openShop"}});
+    g.t.seconds(2);
+    EXPECT_TRUE(ad->getActiveShop()) << "the reward's button has an advert behind it again";
+}
+
 // Whatever a purchase earns is stored in the frame the garment becomes owned: its price, its experience,
 // and a level it reaches with that level's gifts. The counters count it in later; leaving for the photo
 // scene before they do loses nothing.

@@ -1,6 +1,8 @@
 // The wardrobe: type lists, tiles of owned, locked and reachable garments, new marks, the advert offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/catalogue/catalogue.h"
@@ -100,6 +102,23 @@ TEST(Wardrobe, AGarmentAboveTheLevelIsLockedWithItsCrystalsAndLevel) {
         EXPECT_EQ(pirouelle::view::picture(t.valuta),
                   c.locked ? "ui/currency/crystal" : "ui/currency/coin");
     }
+}
+
+TEST(Wardrobe, ALanguageChangeRewordsTheTypeAndTilesInView) {
+    Game g("wardrobe-language", "en");
+    enterHub(g, 2);
+    choose(g, "blusa");
+    const std::string englishType = pirouelle::view::text(hub(g).textNameTypeCloth);
+    ASSERT_EQ(pirouelle::view::text(tile(g, 7).level), "3 lvl");
+    g.store().setString("Lang", "fr");
+    hub(g).LangSystem();  // what the settings' dropdown does
+    g.t.frames(1);
+    const auto& fr = hub(g).lng;
+    const std::string type = pirouelle::view::text(hub(g).textNameTypeCloth);
+    EXPECT_NE(std::find(fr.nameTypeReal.begin(), fr.nameTypeReal.end(), type), fr.nameTypeReal.end()) << type;
+    EXPECT_NE(type, englishType);
+    EXPECT_EQ(pirouelle::view::text(tile(g, 7).level), "3 " + fr.wordLevel);
+    EXPECT_NE(fr.wordLevel, "lvl");
 }
 
 TEST(Wardrobe, PressingANewGarmentClearsItsMarkAndTheTypesMarkGoesWithTheLastOne) {
