@@ -5,7 +5,9 @@
 namespace pirouelle {
 
 AlbumWorker::AlbumWorker(std::filesystem::path album, size_t maxListed)
-    : album_(std::move(album)), maxListed_(maxListed), thread_([this](std::stop_token s) { run(s); }) {}
+    : album_(std::move(album)), maxListed_(maxListed), thread_([this](std::stop_token s) { run(s); }) {
+    eng::preparePngCodec();  // the thread decodes nothing before the first job, queued after this
+}
 
 AlbumWorker::~AlbumWorker() {
     thread_.request_stop();

@@ -29,6 +29,8 @@ std::optional<std::pair<uint32_t, uint32_t>> pngSize(const std::filesystem::path
 
 }  // namespace
 
+void preparePngCodec() { IMG_Init(IMG_INIT_PNG); }
+
 std::optional<Picture> readPng(const std::filesystem::path& file) {
     auto size = pngSize(file);
     if (!size || size->first == 0 || size->second == 0 || size->first > uint32_t(kMaxPictureSide) ||

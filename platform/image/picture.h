@@ -16,6 +16,8 @@ struct Picture {
 // The largest side a picture read from a file may have.
 inline constexpr int kMaxPictureSide = 8192;
 
+// Loads the PNG codec once, on the calling thread, before other threads read or write pictures.
+void preparePngCodec();
 // nullopt for a missing file, a file that is not a PNG, a damaged one or one too large.
 std::optional<Picture> readPng(const std::filesystem::path& file);
 // The picture shrunk (never grown) to fit in maxWidth x maxHeight, keeping its proportions.
