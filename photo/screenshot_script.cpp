@@ -24,6 +24,7 @@ void ScreenshotScript::cloth() { pirouelle::cloth(outfit, engine().store(), Outf
 void ScreenshotScript::CaptScreen() {
     view::hide(exittt);
     view::hide(foto);
+    view::hide(albumBtn);
     view::show(vspyshka);
     view::playEffect(vspyshka);
     view::playSource(audio1);
@@ -40,6 +41,7 @@ eng::Routine ScreenshotScript::TakeAndSaveScreenshot() {
     e.store().setInt("NumScreenshot", n + 1);
     view::show(exittt);
     view::show(foto);
+    view::show(albumBtn);
 }
 
 void ScreenshotScript::exit() {
