@@ -38,6 +38,12 @@ public:
     bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
 
+    // False while writes cannot reach the file and wait in memory; fault() says why.
+    bool saving() const { return file_.empty() || (db_ && !failing_); }
+    const std::string& fault() const { return fault_; }
+    // Where an unreadable file was moved at the start (empty when none was).
+    const std::filesystem::path& setAside() const { return setAside_; }
+
 private:
     void open();
     void load();
@@ -49,6 +55,9 @@ private:
     std::map<std::string, std::optional<StoredValue>> pending_;  // nullopt: removed
     bool clearAll_ = false;
     bool dirty_ = false;
+    bool failing_ = false;
+    std::string fault_;
+    std::filesystem::path setAside_;
 };
 
 }  // namespace eng
