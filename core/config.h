@@ -10,7 +10,7 @@ struct GameConfig {
     std::string storeLink, privacyLink;
 };
 
-// Missing or unreadable settings leave the fields empty.
+// Missing or unreadable settings are logged and leave the fields empty.
 GameConfig loadGameConfig(const std::filesystem::path& assetsDir);
 
 }  // namespace pirouelle
