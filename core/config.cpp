@@ -7,19 +7,15 @@
 
 namespace pirouelle {
 
-GameConfig loadGameConfig(const std::filesystem::path& assetsDir) {
+GameConfig parseGameConfig(std::string_view jsonText) {
     GameConfig c;
-    const auto file = assetsDir / "config.json";
-    const auto content = eng::Resources::readFile(file);
-    if (!content) return c;  // logged; the adverts and links stay off
-    auto j = nlohmann::json::parse(*content, nullptr, false);
-    if (!j.is_object()) {
-        eng::logWarn("settings of the build in " + file.string() + " are not a JSON object; adverts and links are off");
-        return c;
-    }
+    const auto j = nlohmann::json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+    if (!j.is_object()) return c;
     auto text = [&](const char* a, const char* b) {
-        if (j.contains(a) && j[a].is_object() && j[a].contains(b) && j[a][b].is_string()) return j[a][b].get<std::string>();
-        return std::string();
+        const auto group = j.find(a);
+        if (group == j.end() || !group->is_object()) return std::string();
+        const auto value = group->find(b);
+        return value != group->end() && value->is_string() ? value->get<std::string>() : std::string();
     };
     c.bannerId = text("adUnits", "banner");
     c.interstitialId = text("adUnits", "interstitial");
@@ -28,6 +24,15 @@ GameConfig loadGameConfig(const std::filesystem::path& assetsDir) {
     c.storeLink = text("links", "store");
     c.privacyLink = text("links", "privacy");
     return c;
+}
+
+GameConfig loadGameConfig(const std::filesystem::path& assetsDir) {
+    const auto file = assetsDir / "config.json";
+    const auto content = eng::Resources::readFile(file);
+    if (!content) return {};  // logged; the adverts and links stay off
+    const auto j = nlohmann::json::parse(*content, nullptr, false);
+    if (!j.is_object()) eng::logWarn("the build settings in " + file.string() + " are not a JSON object; adverts and links are off");
+    return parseGameConfig(*content);
 }
 
 }  // namespace pirouelle

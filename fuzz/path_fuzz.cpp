@@ -1,0 +1,22 @@
+// Resource paths from the stored settings: a path taken as safe never leads outside the folder it is
+// looked up in.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/resources/resources.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (!eng::Resources::isSafePath(text)) return 0;
+    const std::filesystem::path base = "/assets/Resources";
+    const std::filesystem::path inside = (base / std::string(text)).lexically_normal();
+    const auto rel = inside.lexically_relative(base);
+    if (rel.empty() || rel.is_absolute() || *rel.begin() == ".." || text.find('\0') != std::string_view::npos) std::abort();
+    for (const auto& part : std::filesystem::path(std::string(text)))
+        if (part == ".." || part == ".") std::abort();
+    return 0;
+}
