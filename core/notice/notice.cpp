@@ -39,7 +39,7 @@ const std::string& textOf(const LangNotice& lang, NoticeText which) {
     return lang.wordPhotoNotSaved;
 }
 
-// The layer: a strip near the top of the screen that lets every press through, and the store's watcher.
+// The layer: a strip above the wardrobe bar, clear of every scene's buttons, that lets every press through, and the store's watcher.
 class NoticeLayer : public eng::Component {
 public:
     eng::GameObject* panel = nullptr;
@@ -88,7 +88,7 @@ NoticeLayer& layer(eng::Engine& e) {
         if (auto* l = o->get<NoticeLayer>()) return *l;
     auto& root = ui::canvas(e, kLayerName, kLayerOrder);
     auto& l = root.add<NoticeLayer>();
-    l.panel = &ui::group(root, "noticePanel", eng::UiRect::centered(540, 260, 940, 220));
+    l.panel = &ui::group(root, "noticePanel", eng::UiRect::centered(540, 1320, 940, 210));
     l.panel->add<eng::Image>(std::string(), eng::Color{0.22f, 0.09f, 0.2f, 0.88f}).raycastTarget = false;
     l.txtNotice = &ui::text(*l.panel, "txtNotice", "", 46, eng::UiRect::stretch(40, 24, 40, 24), ui::kWhite, false);
     view::hide(l.panel);
