@@ -1,5 +1,5 @@
 // Resource paths from the stored settings: a path taken as safe never leads outside the folder it is
-// looked up in.
+// looked up in, and the outfit keys only ever name such paths.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,10 +7,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/outfit_path.h"
 #include "platform/resources/resources.h"
+
+// Whatever an outfit key holds, the path the game draws is a safe resource path or nothing.
+void outfitKeys(std::string_view text) {
+    for (const char* key : {"PathGirl", "PathEye", "PathHairDown", "PathHairUp", "PathUp", "PathDown", "PathSviter",
+                            "PathUkras", "PathAccess", "PathShoes", "PathSumki", "PathPet"}) {
+        const std::string used = pirouelle::outfit_path::soundPath(key, text);
+        if (!used.empty() && !eng::Resources::isSafePath(used)) std::abort();
+        pirouelle::outfit_path::parse(key, text);
+    }
+    pirouelle::outfit_path::number(text);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    outfitKeys(text);
     if (!eng::Resources::isSafePath(text)) return 0;
     const std::filesystem::path base = "/assets/Resources";
     const std::filesystem::path inside = (base / std::string(text)).lexically_normal();
