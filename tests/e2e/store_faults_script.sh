@@ -79,34 +79,39 @@ else
 fi
 
 # ---- A read-only folder: the file is read and left untouched; the writes go in when it opens again ----
+# Root writes through permissions, so for root the folder becomes a read-only bind mount of itself.
 ro="$data/readonly"
+read_only() {
+    if [ "$(id -u)" != 0 ]; then chmod a-w "$ro"; return 0; fi
+    mount --bind "$ro" "$ro" 2>/dev/null || return 1
+    mounts+=("$ro")
+    mount -o remount,bind,ro "$ro" 2>/dev/null
+}
+writable() { if [ "$(id -u)" != 0 ]; then chmod u+w "$ro"; else umount "$ro"; fi; }
 mkdir -p "$ro"
 game_start "$ro"
 game_hub
 game_say '{"cmd":"store","set":{"Coin":777}}'
 game_quit
 before=$(sha1sum "$ro/settings.db")
-if [ "$(id -u)" = 0 ]; then
-    mount --bind "$ro" "$ro" && mounts+=("$ro") && mount -o remount,bind,ro "$ro"
-    make_writable() { umount "$ro"; }
+if read_only; then
+    game_start "$ro"
+    game_hub
+    coins 777
+    told "$cannot_save"
+    game_say '{"cmd":"store","set":{"Coin":778}}'
+    game_say '{"cmd":"step","frames":40}'
+    test "$(sha1sum "$ro/settings.db")" = "$before"
+    writable
+    game_say '{"cmd":"step","frames":40}'
+    told "$saved_again"
+    game_quit
+    test "$(db_value "$ro" Coin)" = 778
+    test ! -e "$ro/settings.db.damaged"
+    echo "read-only folder: read, untouched, then written"
 else
-    chmod a-w "$ro"
-    make_writable() { chmod u+w "$ro"; }
+    echo "SKIP read-only folder: root needs a read-only bind mount (CAP_SYS_ADMIN), which this run cannot make"
 fi
-game_start "$ro"
-game_hub
-coins 777
-told "$cannot_save"
-game_say '{"cmd":"store","set":{"Coin":778}}'
-game_say '{"cmd":"step","frames":40}'
-test "$(sha1sum "$ro/settings.db")" = "$before"
-make_writable
-game_say '{"cmd":"step","frames":40}'
-told "$saved_again"
-game_quit
-test "$(db_value "$ro" Coin)" = 778
-test ! -e "$ro/settings.db.damaged"
-echo "read-only folder: read, untouched, then written"
 
 # ---- A lock held by another program: frames go on, the writes wait and land when it lets go ----
 lock="$data/lock"
