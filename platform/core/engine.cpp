@@ -44,7 +44,8 @@ Engine::~Engine() {
     // Objects go first: their components release sounds, bodies and textures of the facilities.
     scenes_.reset();
     routines_.reset();
-    store_->commit();
+    // At quit a fault of the disk or a lock gets a little time to clear.
+    store_->flush(2.0);
 }
 
 std::mt19937 Engine::makeRandom(const std::string& name) {

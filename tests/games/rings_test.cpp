@@ -85,12 +85,14 @@ TEST(RingsRules, FirstRingsAndTheLastComeFromTheirTemplates) {
 
 // ---- Every remaining colour can be hit --------------------------------------------------------------
 
-// Records the first thing a ball touches.
+// Records the first thing a ball touches, and when the ball is gone (the scene frees it).
 struct HitProbe : eng::Component {
     std::string* hit = nullptr;
+    bool* gone = nullptr;
     void onCollisionEnter(const eng::Contact& c) override {
         if (hit->empty()) *hit = c.other.name();
     }
+    ~HitProbe() override { *gone = true; }
 };
 
 struct Range {
@@ -102,13 +104,17 @@ struct Range {
         ring.t->transform.localRotation = angle;
         ring.speed = speed;
         std::string hit;
+        bool gone = false;
         eng::GameObject& ball = t.engine.scenes().instantiate(rings::ballTemplate(), "ball");
         ball.setLocalPosition(eng::Vec3{ballAt.x, ballAt.y, -0.5f});
-        ball.add<HitProbe>().hit = &hit;
+        auto& probe = ball.add<HitProbe>();
+        probe.hit = &hit;
+        probe.gone = &gone;
         t.frames(1);
-        ball.get<eng::RigidBody2D>()->addImpulse({0, 18});
-        for (int f = 0; f < 40 && hit.empty() && !ball.destroyed(); ++f) t.frames(1);
-        if (!ball.destroyed()) t.engine.scenes().destroy(ball);
+        if (!gone) ball.get<eng::RigidBody2D>()->addImpulse({0, 18});
+        // The ball may be freed by the scene: only the probe's flag is read after a frame.
+        for (int f = 0; f < 40 && hit.empty() && !gone; ++f) t.frames(1);
+        if (!gone) t.engine.scenes().destroy(ball);
         t.frames(1);
         return hit;
     }
