@@ -1,9 +1,18 @@
 # Pirouelle: `make run` plays the game, `make test` builds and runs every test.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 JOBS  ?= $(shell nproc)
+FUZZERS = lang catalogue config date path
+FUZZ_SECONDS ?= 180
+CI_FUZZ_SECONDS ?= 30
+# A sanitizer report stops the test that met it; leaks inside system libraries are not ours.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp
 DEB_PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
   libopenal-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev \
-  libbenchmark-dev fonts-noto-core sqlite3 xvfb xdotool libqoi-dev libvorbis-dev libstb-dev
+  libbenchmark-dev fonts-noto-core sqlite3 xvfb xdotool libqoi-dev clang libclang-rt-14-dev util-linux \
+  libvorbis-dev libstb-dev
 
 # The browser build: libraries built once into a cache outside the tree, keyed by the script that builds them.
 WEB_BUILD ?= build-web
@@ -14,7 +23,7 @@ export EM_CACHE ?= $(WEB_CACHE)/em-cache
 # Debian's emscripten finds its node modules there whichever node runs it.
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: all deps build run test bench clean web web-serve web-test
+.PHONY: all deps build run test test-sanitize fuzz fuzz-ci fuzz-build bench clean web web-serve web-test
 
 all: build
 
@@ -35,6 +44,31 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-sanitize
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIROUELLE_SANITIZE=ON
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIROUELLE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+
+# Each parser for a few minutes, growing a corpus in the fuzz build (the checked-in one seeds it).
+fuzz: fuzz-build
+	@for f in $(FUZZERS); do mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
+	  echo "fuzzing $$f for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f || exit 1; done
+
+# The short run of CI: each parser for 30 s from the checked-in corpus, which it leaves as it is.
+fuzz-ci: fuzz-build
+	@for f in $(FUZZERS); do rm -rf $(FUZZ_BUILD)/ci/$$f; mkdir -p $(FUZZ_BUILD)/ci/$$f; \
+	  echo "fuzzing $$f for $(CI_FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/fuzz/fuzz_$$f -max_total_time=$(CI_FUZZ_SECONDS) $(FUZZ_BUILD)/ci/$$f fuzz/corpus/$$f \
+	    2>$(FUZZ_BUILD)/ci/$$f.log || { tail -50 $(FUZZ_BUILD)/ci/$$f.log; exit 1; }; done
 
 # From outside (spawn to the first presented frame, beside a bare SDL window; in a virtual X display when
 # there is none), then inside the process.
@@ -60,4 +94,4 @@ web-test: web
 	/usr/bin/python3 tools/web/play_test.py $(WEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

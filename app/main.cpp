@@ -23,6 +23,7 @@
 #include "platform/driver/driver.h"
 #include "platform/input/sdl_events.h"
 #include "platform/render/renderer.h"
+#include "platform/store/instance_lock.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ int runCommands(eng::Engine& engine, std::istream& in, bool stopAtFailure) {
     return 0;
 }
 
+// Two copies on one data folder would take each other's progress: the second one stops at once.
+void refuseSecondCopy(const eng::EngineConfig& cfg, const std::string& reason) {
+    const std::string text = "Pirouelle is already running (" + reason + "). Close it before starting it again.";
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (!cfg.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Pirouelle", text.c_str(), nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +146,14 @@ int main(int argc, char** argv) {
     if (cfg.dataDir.empty()) cfg.dataDir = defaultDataDir();
     if (cfg.assetsDir.empty()) cfg.assetsDir = defaultAssets();
     cfg.firstScene = "StartScene";
+    eng::InstanceLock lock(cfg.dataDir);
+    if (lock.state() == eng::InstanceLock::State::TakenByOther) {
+        refuseSecondCopy(cfg, lock.reason());
+        IMG_Quit();
+        SDL_Quit();
+        return 3;
+    }
+    if (lock.state() == eng::InstanceLock::State::Unavailable) eng::logWarn("start: " + lock.reason());
     int code = 0;
     {
         eng::Engine engine(cfg);

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "core/notice/notice.h"
 #include "core/start/start_scene.h"
 #include "games/duhi/duhi.h"
 #include "games/fotoset/foto_model.h"
@@ -24,6 +25,7 @@ void registerScenes(eng::Engine& engine) {
     registerParashutScene(engine);
     registerShowerScene(engine);
     registerScreenshotScene(engine);
+    installNotices(engine);
 }
 
 }  // namespace pirouelle

@@ -2,6 +2,7 @@
 // Build settings read from <assets>/config.json: the ad unit identifiers and the two links.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace pirouelle {
 
@@ -10,7 +11,9 @@ struct GameConfig {
     std::string storeLink, privacyLink;
 };
 
-// Missing or unreadable settings leave the fields empty.
+// The settings from the text of config.json; whatever is missing or of the wrong kind stays empty.
+GameConfig parseGameConfig(std::string_view jsonText);
+// Missing or unreadable settings are logged and leave the fields empty.
 GameConfig loadGameConfig(const std::filesystem::path& assetsDir);
 
 }  // namespace pirouelle

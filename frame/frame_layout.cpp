@@ -2,6 +2,8 @@
 // offer and the restart plate, winner panel, and the shared level-up, final and rate panels.
 #include "frame/frame_layout.h"
 
+#include <algorithm>
+
 #include "core/layout/final_panel.h"
 #include "core/layout/hud_layout.h"
 #include "core/layout/level_up_layout.h"
@@ -54,26 +56,30 @@ eng::GameObject& ribbonText(eng::GameObject& rib, const std::string& name) {
 }
 
 void buildStartPanel(eng::GameObject& main, RunFrame& f) {
+    const GameFrameData& d = f.frameData();
     auto& p = ui::group(main, "panelStart", UiRect::stretch());
     f.panelStart = &p;
-    auto& win = window(p, "startWindow", "ui/panel/window_medium", 1000, 960, 960);
+    const float h = d.startWindowHeight, buttonY = h - 200;  // the button keeps its place over the foot
+    auto& win = window(p, "startWindow", "ui/panel/window_medium", d.startWindowY, 960, h);
     ribbonText(ribbon(win, "startRibbon", "ui/panel/ribbon_pink", 480), "wordName");
-    auto& about = ui::text(win, "wordText", "", 50, UiRect::centered(480, 390, 780, 440));
+    auto& about = ui::text(win, "wordText", "", 50,
+                           UiRect::centered(480, std::min(390.0f, (45 + buttonY) / 2), 780, std::min(440.0f, buttonY - 215)));
     about.get<eng::Text>()->wrap = true;
     about.get<eng::Text>()->bold = false;
 
-    auto& begin = frameButton(win, "beginBtn", "ui/button/wide_green", UiRect::centered(480, 760, 420, 150),
-                              f.frameData().beginOp, f, &RunFrame::begin);
+    auto& begin = frameButton(win, "beginBtn", "ui/button/wide_green", UiRect::centered(480, buttonY, 420, 150),
+                              d.beginOp, f, &RunFrame::begin);
     label(begin, "wordBegin", 420, 150, 60);
     f.beginBtn = &begin;
 
-    auto& time = ui::image(win, "timePanel", "ui/panel/row", UiRect::centered(480, 760, 700, 163));
+    auto& time = ui::image(win, "timePanel", "ui/panel/row", UiRect::centered(480, buttonY, 700, 163));
     ui::text(time, "wordAvailable", "", 44, UiRect::centered(350, 48, 600, 60));
     f.txtTime = &ui::text(time, "txtTime", "", 70, UiRect::centered(350, 112, 400, 80));
     time.setActive(false);
     f.timePanel = &time;
 
-    auto& exit = frameButton(p, "btnExitStart", "ui/button/small_pink", UiRect::centered(540, 1600, 280, 110),
+    auto& exit = frameButton(p, "btnExitStart", "ui/button/small_pink",
+                             UiRect::centered(d.startExitX, d.startExitY, 280, 110),
                              f.frameData().exitOp, f, &RunFrame::exit);
     label(exit, "wordExit1", 280, 110, 48);
 }
@@ -86,6 +92,7 @@ void buildPausePanel(eng::GameObject& main, RunFrame& f) {
     auto& cont = frameButton(d, "btnCont", "ui/button/round_green", UiRect::centered(270, 330, 190, 190), "cont", f,
                              &RunFrame::cont);
     glyph(cont, "contIcon", "ui/icon/play");
+    ui::text(d, "wordCont", "", 44, UiRect::centered(270, 470, 300, 60));
     auto& exit = frameButton(d, "btnExitPause", "ui/button/round_red", UiRect::centered(590, 330, 190, 190),
                              f.frameData().exitOp, f, &RunFrame::exit);
     glyph(exit, "exitIcon", "ui/icon/exit");
@@ -95,6 +102,9 @@ void buildPausePanel(eng::GameObject& main, RunFrame& f) {
 
 void buildContinueOffer(eng::GameObject& win, RunFrame& f) {
     f.txtContinue = &ui::text(win, "txtContinue", "", 66, UiRect::centered(480, 215, 780, 110));
+    // In the same place once the offer is over: what happened, over the restart plate.
+    f.txtLost = &ui::text(win, "wordLost", "", 66, UiRect::centered(480, 215, 780, 110));
+    f.txtLost->setActive(false);
     auto& offer = ui::group(win, "WindowContinue", UiRect::centered(480, 520, 800, 520));
     f.WindowContinue = &offer;
     ui::image(offer, "ringTrack", "ui/ring/continue_track", UiRect::centered(400, 160, 300, 300));

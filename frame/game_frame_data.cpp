@@ -22,6 +22,8 @@ GameFrameData rings() {
     d.waitAfterCrystals = 1.2;
     // A new run after a finished one starts fresh: the scene is loaded again when the lock ends.
     d.reloadAtLockEnd = true;
+    d.startWindowY = 785;  // her head shows under it, the key slots over it
+    d.startWindowHeight = 770;
     return d;
 }
 
@@ -72,6 +74,8 @@ GameFrameData duhi() {
     d.losePanelName = "panelLoser";
     d.restartPlateName = "PlahaZanovo";
     d.beginOp = "starts";
+    d.startExitX = 170;  // beside the press button, not on it
+    d.startExitY = 1720;
     return d;
 }
 

@@ -68,22 +68,52 @@ void RunFrame::begin() {
     }
     view::hide(panelMain);
     state_ = State::Running;
+    reopenPause();
     onBegin();
 }
 
 void RunFrame::pause() {
+    if (state_ != State::Running || pauseClosed_) return;
+    state_ = State::Paused;
+    engine().holdWorld(liveWhilePaused());
     onPause();
     view::show(panelMain);
     view::hide(panelStart);
     view::show(panelPause);
-    if (state_ == State::Running) state_ = State::Paused;
 }
 
 void RunFrame::cont() {
     view::hide(panelMain);
     view::hide(panelPause);
-    if (state_ == State::Paused) state_ = State::Running;
+    if (state_ != State::Paused) return;
+    state_ = State::Running;
+    engine().releaseWorld();
     onResume();
+}
+
+void RunFrame::closePause() {
+    pauseClosed_ = true;
+    view::setInteractable(pauseBtn, false);
+}
+
+void RunFrame::reopenPause() {
+    if (pauseClosed_) view::setInteractable(pauseBtn, true);
+    pauseClosed_ = false;
+}
+
+namespace {
+const eng::GameObject* rootOf(const eng::GameObject* o) {
+    while (o && o->parent()) o = o->parent();
+    return o;
+}
+}  // namespace
+
+std::vector<const eng::GameObject*> RunFrame::liveWhilePaused() const {
+    std::vector<const eng::GameObject*> live;
+    for (const eng::GameObject* o : {panelMain, pauseBtn, effectsAudio, pressBtnAudio})
+        if (o) live.push_back(rootOf(o));
+    if (ad) live.push_back(rootOf(&ad->object()));
+    return live;
 }
 
 void RunFrame::zanovo() {
@@ -95,6 +125,7 @@ void RunFrame::zanovo() {
     view::hide(panelLose);
     view::hide(panelMain);
     state_ = State::Running;
+    reopenPause();
     onRestart();
 }
 
@@ -127,6 +158,7 @@ void RunFrame::LangSystem() {
         {"wordRestart", &lng.wordRestart},     {"wordCont", &lng.wordCont},
         {"wordContRew", &lng.wordContRew},     {"wordAvailable", &lng.wordAvailable},
         {"wordFinalPhrase", &lng.wordFinalPhrase}, {"wordNoThanks", &lng.wordNoThanks},
+        {"wordLost", &lng.wordLost},
         {"wordText", &lngGame.wordText},       {"wordName", &lngGame.wordName},
         {"wordName2", &lngGame.wordName},      {"wordExit1", &lng.wordExit},
         {"wordExit2", &lng.wordExit},          {"wordExit3", &lng.wordExit},

@@ -16,8 +16,6 @@
 //   protected:
 //       void onSceneStart() override;      // key slots, counter text
 //       void onBegin() override;           // instFillColor
-//       void onPause() override;           // stop the speed routine, ring still
-//       void onResume() override;          // speed routine again, ring turns
 //       void onContinue() override;        // two hearts, a new ball
 //   };
 //   // when the last heart is gone:  endLostRun();
@@ -36,6 +34,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ads/advert.h"
 #include "core/lang/play_lang.h"
@@ -74,7 +73,7 @@ public:
                     *txtTime = nullptr, *panelPause = nullptr, *pauseBtn = nullptr;
     // Lost run.
     eng::GameObject *panelLose = nullptr, *WindowContinue = nullptr, *ringAd = nullptr, *numAd = nullptr,
-                    *txtContinue = nullptr, *netSpasibo = nullptr, *panelZanovo = nullptr;
+                    *txtContinue = nullptr, *netSpasibo = nullptr, *panelZanovo = nullptr, *txtLost = nullptr;
     int countLoseAds = 2;
     eng::RoutineHandle numcont;
     // Won run.
@@ -95,8 +94,14 @@ public:
 
     // Buttons and calls of the frame.
     void begin();  // begin button
-    void pause();
+    // The one way into a pause (the pause button, the Escape or back key). While paused the run's
+    // world stands still (Engine::holdWorld): its updates and the game's onFrame, every routine of
+    // the run, physics, and touches and keys to the game. Live: the panels with continue and exit,
+    // the HUD, the advert service and the sounds. Offered only while the run is in play.
+    virtual void pause();
     void cont();
+    // The run's outcome is decided (its last heart is gone, its last key is in): no more pause.
+    void closePause();
     void afterInterLose();  // the interstitial of a lost run has closed
     void showReward();
     void contAfterReward();
@@ -147,8 +152,8 @@ protected:
     virtual void onSceneStart() {}         // the game's own start steps, after the frame's
     virtual void onFrame(float dt) {}      // every frame, after the advert polling
     virtual void onBegin() = 0;            // start the gameplay (panelMain is hidden already)
-    virtual void onPause() {}              // freeze the run
-    virtual void onResume() {}             // unfreeze it
+    virtual void onPause() {}              // what a game does besides the frame's hold
+    virtual void onResume() {}             // ... and after it
     virtual void onContinue() = 0;         // a rewarded advert was watched: what a continue restores
     virtual void onReset() {}              // back to a fresh run: in-place restart, a declined offer (Duhi,
                                            // Fotoset), a new run after a finished one
@@ -171,6 +176,8 @@ private:
 
     void declineOffer();
     void startRoutine(eng::RoutineHandle& handle, eng::Routine routine);
+    std::vector<const eng::GameObject*> liveWhilePaused() const;
+    void reopenPause();
 
     GameFrameData data_;
     std::mt19937 soundRandom_;  // button pitch, kept apart from the winner draw
@@ -178,6 +185,7 @@ private:
     bool runFinished_ = false;
     std::pair<int, int> winnerPaid_{};  // coins and crystals stored with the win, not yet counted in
     std::optional<Progression::StoredAward> storedAward_;
+    bool pauseClosed_ = false;
 };
 
 }  // namespace pirouelle

@@ -20,6 +20,7 @@ bool RunFrame::interstitialDue() const {
 }
 
 void RunFrame::endLostRun() {
+    engine().releaseWorld();
     state_ = State::Lost;
     const bool interstitial = interstitialDue();
     ++countLoseAds;
@@ -54,6 +55,7 @@ void RunFrame::showLosePanel() {
     if (ad && ad->getActiveGame() && continueOffered()) {
         view::show(WindowContinue);
         view::show(txtContinue);
+        view::hide(txtLost);
         view::hide(netSpasibo);
         view::hide(panelZanovo);
         startRoutine(numcont, numContAd());
@@ -102,8 +104,12 @@ void RunFrame::pollGameAdvert() {
 
 void RunFrame::contAfterReward() {
     if (data_.newRewardOnContinue && ad) ad->CreateAndLoadRewardedAdGame();
+    // The run goes on in view: nothing of a pause opened before the loss stays over it.
     view::hide(panelLose);
+    view::hide(panelPause);
+    view::hide(panelMain);
     state_ = State::Running;
+    reopenPause();
     onContinue();
 }
 
@@ -125,6 +131,7 @@ void RunFrame::closeContinuePanel() {
 
 void RunFrame::showRestartPlate() {
     view::hide(txtContinue);
+    view::show(txtLost);
     view::hide(WindowContinue);
     view::hide(netSpasibo);
     view::show(panelZanovo);

@@ -12,6 +12,8 @@
 #include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
+
+#include "platform/ui/ui_rect.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
@@ -51,6 +53,7 @@ void ScriptMainScene::openGame() {
             scroll->stopMovement();
             scroll->setContentPosition({scroll->contentPosition().x, 0});
         }
+    if (ad) ad->RefreshRewardedAdGame();  // a request that did not fill is made again
     bool resting = false;
     for (const GameSlot& slot : gameSlots) resting = resting || engine().routines().running(slot.countdown);
     engine().routines().stop(ieCheckRewGame);
@@ -102,10 +105,15 @@ eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
     showGameOpen(game, true);
 }
 
+// The advert buttons of resting games are shown exactly while an advert is loaded.
 eng::Routine ScriptMainScene::checkRewGame() {
-    co_await eng::waitUntil([this] { return ad && ad->getActiveGame(); });
-    for (const GameSlot& slot : gameSlots)
-        if (engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
+    for (;;) {
+        co_await eng::waitUntil([this] { return ad && ad->getActiveGame(); });
+        for (const GameSlot& slot : gameSlots)
+            if (engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
+        co_await eng::waitUntil([this] { return !ad || !ad->getActiveGame(); });
+        for (const GameSlot& slot : gameSlots) view::hide(slot.openAdsBtn);
+    }
 }
 
 void ScriptMainScene::opentRewardGame(const std::string& type) {
@@ -145,7 +153,19 @@ bool ScriptMainScene::checkClothForGame(const std::string& game) {
     view::setPicture(g1, clean ? GreenGalka : shadowGalka);
     view::setPicture(g2, clothes ? GreenGalka : shadowGalka);
     view::setPicture(g3, shoes ? GreenGalka : shadowGalka);
+    layOutChecklist(para ? 2 : 3);
     return clean && clothes && (para || shoes);
+}
+
+void ScriptMainScene::layOutChecklist(int lines) {
+    eng::GameObject* dialog = g1 ? g1->parent() : nullptr;
+    if (!dialog) return;
+    // The dialog closes up over a line it does not show.
+    constexpr float kFull = 560, kLine = 92;
+    const float h = kFull - kLine * float(3 - lines);
+    if (auto* r = dialog->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(540, 960, 800, h));
+    if (eng::GameObject* ok = dialog->child("ReadyOk"))
+        if (auto* r = ok->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
 }
 
 void ScriptMainScene::loadGameScene(size_t game, bool checkOutfit) {

@@ -217,6 +217,7 @@ public:
     void destroyTiles();
     void showTile(ClassWindowProduct& tile, const Info& g);
     void showTileOwned(ClassWindowProduct& tile);
+    void refreshWardrobeWords();  // the wardrobe in view, after a language change
     void markChosenType(const std::string& type);
     void openProductWindow();
     void showProductWindow(ClassWindowProduct& tile);
@@ -287,7 +288,7 @@ public:
     eng::GameObject *content = nullptr;
     eng::GameObject *panelNoReady = nullptr, *g1 = nullptr, *g2 = nullptr, *g3 = nullptr;
     eng::GameObject *txtPunkt1 = nullptr, *txtPunkt2 = nullptr, *txtPunkt3 = nullptr;
-    std::string GreenGalka = "ui/mark/tick_on", shadowGalka = "ui/mark/tick_off";
+    std::string GreenGalka = "ui/mark/tick_on", shadowGalka = "ui/mark/not_yet";
     void CheckTimeGame();
     // The countdown of one game (timeFotoIE ... timeRingsIE): t seconds of its rest are left.
     eng::Routine timeGameIE(size_t game, int t);
@@ -301,6 +302,7 @@ public:
     void loadParashut();
     void loadRings();
     void ReadyOk();
+    void layOutChecklist(int lines);  // the lines the game asks for, the OK button under the last
     void showGameOpen(size_t game, bool open);
     void loadGameScene(size_t game, bool checkOutfit);
     void setGameTitles();

@@ -112,6 +112,7 @@ void ScriptMainScene::outWindowProduct() {
 
 void ScriptMainScene::openShop() {
     if (view::shown(kassa)) backFromKassa();
+    if (ad) ad->RefreshRewardedAdShop();  // a request that did not fill is made again
     auto& routines = engine().routines();
     routines.stop(ieTB1);
     routines.stop(ieTB2);

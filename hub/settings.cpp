@@ -68,6 +68,7 @@ void ScriptMainScene::LangSystem() {
     setNamed(engine(), "wordWatch1", lng.wordWatch);
     setNamed(engine(), "wordWatch2", lng.wordWatch);
     setNamed(engine(), "wordOuterwearTxt", lng.wordOuterwear);
+    refreshWardrobeWords();
     if (view::shown(panelStartGame)) {
         const std::pair<const char*, const std::string*> tutorial[] = {
             {"wordInstruction", &lng.wordInstruction}, {"wordLearnPhrase1", &lng.wordLearnPhrase1},

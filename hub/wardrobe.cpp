@@ -147,6 +147,18 @@ void ScriptMainScene::showTileOwned(ClassWindowProduct& tile) {
     view::setPicture(tile.window, "ui/tile/frame_owned");
 }
 
+void ScriptMainScene::refreshWardrobeWords() {
+    const bool hair = view::shown(scrollTypeHair) || isHairStyle(typeCloth);
+    if (int i = typeIndex(hair ? "hair" : typeCloth); i >= 0) view::setText(textNameTypeCloth, lng.nameTypeReal[size_t(i)]);
+    // Only the words: a tile's offer and marks stay as they were drawn.
+    for (size_t i = 0; i < classWP.size() && i < infoCloth.info.size(); ++i) {
+        ClassWindowProduct& tile = *classWP[i];
+        view::setText(tile.level, std::to_string(infoCloth.info[i].level) + " " + lng.wordLevel);
+        view::setText(tile.kupleno, lng.wordAvailable);
+        view::setText(tile.free, lng.wordFree);
+    }
+}
+
 void ScriptMainScene::markChosenType(const std::string& type) {
     const auto& types = nameTypeCloth();
     for (size_t i = 0; i < types.size() && i < typeClothBtn.size(); ++i)

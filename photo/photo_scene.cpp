@@ -1,13 +1,15 @@
 // The photo scene: the studio backdrop, the girl in her outfit on the podium, the camera and exit
-// buttons, the flash over everything and the shutter.
+// buttons, the album of the photos taken, the flash over everything and the shutter.
+#include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
-#include "hub/script_on_go.h"
+#include "photo/album/photo_album.h"
 #include "photo/make_screenshot_by_mouse_click.h"
 #include "photo/screenshot_script.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 
@@ -60,6 +62,19 @@ void buildButtons(eng::Engine& e, ScreenshotScript& s) {
                          [&s] { s.CaptScreen(); });
 }
 
+// The album button and the album's panels, over everything but the flash.
+void buildAlbum(eng::Engine& e, ScreenshotScript& s) {
+    auto& album = s.object().add<PhotoAlbum>();
+    album.folder = e.device().galleryDir() / ScreenshotScript::kAlbum;
+    auto& c = ui::canvas(e, "AlbumCanvas", 10);
+    s.albumBtn = &ui::button(c, "albumBtn", "ui/button/icon/album", UiRect::centered(180, 1812, 170, 170), "openAlbum",
+                             [&album] {
+                                 album.playClick();
+                                 album.openAlbum();
+                             });
+    buildAlbumPanels(c, album);
+}
+
 void buildScreenshotScene(eng::Engine& e) {
     ScreenshotScript& s = buildController(e);
     auto& back = ui::canvas(e, "BackgroundCanvas", -10);
@@ -68,6 +83,7 @@ void buildScreenshotScene(eng::Engine& e) {
     girl.setLocalPosition(kGirlAt);
     s.outfit = buildOutfitLayers(girl, {kGirlHeight, 2});
     buildButtons(e, s);
+    buildAlbum(e, s);
     buildFlash(e, s);
 }
 

@@ -1,5 +1,9 @@
 #include "photo/screenshot_script.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "core/notice/notice.h"
 #include "core/view.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -24,6 +28,7 @@ void ScreenshotScript::cloth() { pirouelle::cloth(outfit, engine().store(), Outf
 void ScreenshotScript::CaptScreen() {
     view::hide(exittt);
     view::hide(foto);
+    view::hide(albumBtn);
     view::show(vspyshka);
     view::playEffect(vspyshka);
     view::playSource(audio1);
@@ -34,12 +39,18 @@ eng::Routine ScreenshotScript::TakeAndSaveScreenshot() {
     co_await eng::endOfFrame();  // the frame is drawn without the two buttons
     auto& e = engine();
     const std::vector<uint8_t> png = e.renderer().capturePng(eng::Renderer::Capture::DesignScreen);
-    const int n = e.store().getInt("NumScreenshot");
-    // A refused or failed save leaves no trace; the count goes on.
-    if (!png.empty()) e.device().saveToGallery(png, kAlbum, pictureName(n));
-    e.store().setInt("NumScreenshot", n + 1);
+    // The visit's counter is where the search starts; a picture already in the album is never replaced.
+    int n = std::max(1, e.store().getInt("NumScreenshot"));
+    while (n < std::numeric_limits<int>::max() && e.device().galleryHas(kAlbum, pictureName(n))) ++n;
+    if (!png.empty() && e.device().saveToGallery(png, kAlbum, pictureName(n))) {
+        e.store().setInt("NumScreenshot", n + 1);
+    } else {
+        // The player is told, and a photo that is not in the album is not counted.
+        showNotice(e, NoticeText::PhotoNotSaved, png.empty() ? "the screen capture is empty" : e.device().lastGalleryError());
+    }
     view::show(exittt);
     view::show(foto);
+    view::show(albumBtn);
 }
 
 void ScreenshotScript::exit() {

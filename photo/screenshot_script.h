@@ -15,6 +15,7 @@ public:
 
     OutfitLayers outfit;  // girl, eye, lips, hair_up, hair_down, up, down, sviter, ear, ukras, access, shoes, sumki
     eng::GameObject *exittt = nullptr, *foto = nullptr;  // exit and camera buttons
+    eng::GameObject* albumBtn = nullptr;                 // opens the album
     eng::GameObject* vspyshka = nullptr;                 // the flash
     eng::GameObject* audio1 = nullptr;                   // the shutter
     Advert* ad = nullptr;

@@ -82,6 +82,18 @@ void Advert::ShowGame() {
     if (getActiveGame()) engine().ads().show(gameRewardedAd);
 }
 
+namespace {
+bool usable(const std::shared_ptr<eng::AdUnit>& unit) { return unit && (unit->isLoaded() || unit->isLoading()); }
+}  // namespace
+
+void Advert::RefreshRewardedAdShop() {
+    if (!usable(shopRewardedAd)) CreateAndLoadRewardedAdShop();
+}
+
+void Advert::RefreshRewardedAdGame() {
+    if (!usable(gameRewardedAd)) CreateAndLoadRewardedAdGame();
+}
+
 bool Advert::getActiveShop() const { return shopRewardedAd && shopRewardedAd->isLoaded(); }
 bool Advert::getActiveGame() const { return gameRewardedAd && gameRewardedAd->isLoaded(); }
 

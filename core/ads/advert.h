@@ -40,6 +40,10 @@ public:
     bool getLoadedInterstitial() const;
     void CreateAndLoadRewardedAdShop();
     void CreateAndLoadRewardedAdGame();
+    // Asks again unless an advert is loaded or on its way: after a request that did not fill, or one
+    // that was shown.
+    void RefreshRewardedAdShop();
+    void RefreshRewardedAdGame();
     void ShowShop();
     void ShowGame();
     bool getActiveShop() const;

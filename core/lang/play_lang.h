@@ -23,11 +23,12 @@ struct LangPlayTexts {
     std::string wordTxtNewLevel;  // "{0}" stands for the new level
     std::string wordFinalPhrase;
     std::string wordNoThanks;
+    std::string wordLost;  // the lose panel's title over the restart plate
 
     static constexpr std::span<const LangKey<LangPlayTexts>> keys();
 };
 
-inline constexpr std::array<LangKey<LangPlayTexts>, 10> kPlayTextKeys{{
+inline constexpr std::array<LangKey<LangPlayTexts>, 11> kPlayTextKeys{{
     {"wordExit", &LangPlayTexts::wordExit},
     {"wordBegin", &LangPlayTexts::wordBegin},
     {"wordPause", &LangPlayTexts::wordPause},
@@ -38,6 +39,7 @@ inline constexpr std::array<LangKey<LangPlayTexts>, 10> kPlayTextKeys{{
     {"wordTxtNewLevel", &LangPlayTexts::wordTxtNewLevel},
     {"wordFinalPhrase", &LangPlayTexts::wordFinalPhrase},
     {"wordNoThanks", &LangPlayTexts::wordNoThanks},
+    {"wordLost", &LangPlayTexts::wordLost},
 }};
 
 constexpr std::span<const LangKey<LangPlayTexts>> LangPlayTexts::keys() { return kPlayTextKeys; }

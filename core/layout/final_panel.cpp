@@ -22,7 +22,7 @@ void spinForever(eng::GameObject& o, float seconds) {
 eng::GameObject& buildFinalPanel(eng::GameObject& canvas, Progression& progress, std::function<void()> onClose) {
     auto& p = ui::group(canvas, "panelFinalGame", UiRect::stretch());
     // The HUD stays bright: its full bar is part of the celebration.
-    ui::backdrop(p, "finalBackdrop", 0.6f).get<UiRect>()->setLayout(UiRect::stretch(0, 250, 0, 0));
+    ui::backdropUnderHud(p, "finalBackdrop", 0.6f);
     // The rays shine from behind the window; the star sits on its top edge.
     auto& rays = ui::image(p, "finalRays", "ui/fx/rays", UiRect::centered(540, 1010 - 301 - 40, 900, 900));
     rays.get<eng::Image>()->color = eng::Color{1.0f, 0.95f, 0.75f, 1};

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
 #include "core/progress/progression.h"
 #include "core/view.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
@@ -29,7 +29,6 @@ namespace {
 // Where the pieces sit on the design screen.
 constexpr eng::Vec2 kStarCentre{540, 830};
 constexpr eng::Vec2 kBadgeFallback{120, 125};
-constexpr float kHudBottom = 250;  // the dim stops here, so the HUD stays bright while it is paid
 
 constexpr eng::Color kGold{1.0f, 0.86f, 0.32f, 1};
 constexpr eng::Color kPink{1.0f, 0.62f, 0.82f, 1};
@@ -279,7 +278,7 @@ void buildEffects(eng::GameObject& canvas, Progression& progress, const eng::Vec
 
 void buildLevelUpPresentation(eng::GameObject& canvas, Progression& progress) {
     auto& panel = ui::group(canvas, "panelNewLevel", UiRect::stretch());
-    ui::backdrop(panel, "newLevelBackdrop", 0.62f).get<UiRect>()->setLayout(UiRect::stretch(0, kHudBottom, 0, 0));
+    ui::backdropUnderHud(panel, "newLevelBackdrop", 0.62f);
 
     const float starW = 560, starH = starW * 500 / 520;
     auto& rays = ui::image(panel, "starRays", "ui/fx/rays", UiRect::centered(kStarCentre.x, kStarCentre.y, 1180, 1180));

@@ -55,4 +55,14 @@ eng::GameObject& backdrop(eng::GameObject& parent, const std::string& name, floa
     return o;
 }
 
+eng::GameObject& backdropUnderHud(eng::GameObject& parent, const std::string& name, float alpha) {
+    constexpr float kBandEdge = 196, kBandBottom = 250;  // the band's straight edge and its rectangle's foot
+    auto& o = backdrop(parent, name, alpha);
+    o.get<eng::UiRect>()->setLayout(eng::UiRect::stretch(0, kBandBottom, 0, 0));
+    auto& edge = image(parent, name + "Edge", "ui/hud/dim_edge", eng::UiRect::topStrip(kBandEdge, kBandBottom - kBandEdge),
+                       true);
+    edge.get<eng::Image>()->color = o.get<eng::Image>()->color;
+    return o;
+}
+
 }  // namespace pirouelle::ui

@@ -28,5 +28,7 @@ eng::GameObject& button(eng::GameObject& parent, const std::string& name, const 
                         const eng::UiLayout& layout, const std::string& op, std::function<void()> onClick);
 // A full-screen dark backdrop that keeps presses from what lies under a panel.
 eng::GameObject& backdrop(eng::GameObject& parent, const std::string& name, float alpha = 0.55f);
+// The same below the HUD only, so the HUD stays bright: its top edge follows the band's scallops.
+eng::GameObject& backdropUnderHud(eng::GameObject& parent, const std::string& name, float alpha = 0.55f);
 
 }  // namespace pirouelle::ui

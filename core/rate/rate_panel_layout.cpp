@@ -24,7 +24,7 @@ RatePanel& buildRatePanel(eng::GameObject& canvas, Progression& progress) {
     rate.panelMark = &p;
     rate.clickAudio = progress.effectsAudio;
     // The HUD stays bright: the new level badge has just lit up there.
-    ui::backdrop(p, "markBackdrop").get<UiRect>()->setLayout(UiRect::stretch(0, 250, 0, 0));
+    ui::backdropUnderHud(p, "markBackdrop");
     auto& d = ui::image(p, "markWindow", "ui/panel/dialog", UiRect::centered(540, 980, 860, 602), true);
     ui::addWindowAnimator(d, {});
 

@@ -1,7 +1,7 @@
 #include "games/duhi/duhi_templates.h"
 
+#include "core/anim/script_on_go.h"
 #include "games/duhi/script_fruit.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"

@@ -2,11 +2,15 @@
 // the lose step and the reset of a declined offer.
 #include "games/fotoset/foto_model.h"
 
+#include "games/fotoset/pop_up.h"
+
 #include <utility>
 
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
+#include "games/fotoset/foto_templates.h"
 #include "games/fotoset/girl_pose.h"
+#include "games/fotoset/pop_up.h"
 #include "games/fotoset/throw_rules.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigid_body.h"
@@ -116,7 +120,9 @@ void FotoModel::lightApp(float x, float y, float z) {
         const std::string& picture = praisePicture(fotoset::draw(r, 1, 6));
         for (const auto& c : word.children())
             if (auto* s = c->get<eng::SpriteRenderer>()) s->setSprite(picture);
-        word.setLocalPosition(popAt);
+        // Whole on the screen also for a tap near a side.
+        const float half = fotoset::kPraiseWidth * fotoset::PopUp::kOvershoot / 2;
+        word.setLocalPosition(eng::Vec3{fotoset::wordX(x, half), popAt.y, popAt.z});
     } else {
         popUp(plus1, "plus1", popAt);
     }

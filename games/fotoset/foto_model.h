@@ -45,7 +45,7 @@ public:
     int photosNeeded() const;
 
     // Buttons. The pause button calls this one: after a won run it only shows the start content.
-    void pause();
+    void pause() override;
     // After a won run the start panel can be put away to look at the stage; pause brings it back.
     void closeWindowFinish();
     eng::GameObject* closeFinishBtn = nullptr;

@@ -96,7 +96,7 @@ eng::Template plusOneTemplate() {
 
 eng::Template praiseTemplate() {
     return [](eng::GameObject& root) {
-        PopUp& p = popUp(root, "games/fotoset/word/perfect", {2.9f, 0.95f}, kPopUpOrder + 4);
+        PopUp& p = popUp(root, "games/fotoset/word/perfect", {kPraiseWidth, 0.95f}, kPopUpOrder + 4);
         p.lifetime = 1.1f;
         p.rise = 0.6f;
         p.startScale = 0.3f;

@@ -9,6 +9,7 @@ namespace pirouelle::fotoset {
 
 // Draw order of the game's world pictures (the girl is below 20).
 inline constexpr int kThrownOrder = 30, kPopUpOrder = 40;
+inline constexpr float kPraiseWidth = 2.9f;  // the praise word's drawn width
 
 eng::Template cameraTemplate();  // tag "Foto"
 eng::Template bombTemplate();    // tag "Bomb"

@@ -29,7 +29,7 @@ void PopUp::update(float dt) {
     if (!art_) return;
     const float t = age_ / lifetime;
     // A small overshoot on the way in makes the pop read as a pop.
-    constexpr float kOver = 1.12f, kSettle = 0.1f;
+    constexpr float kOver = kOvershoot, kSettle = 0.1f;
     const float s = age_ < growIn ? startScale + (kOver - startScale) * smooth(age_ / growIn)
                                   : kOver + (1 - kOver) * smooth((age_ - growIn) / kSettle);
     art_->transform.localScale = {s, s};

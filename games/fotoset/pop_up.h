@@ -8,6 +8,7 @@ namespace pirouelle::fotoset {
 
 class PopUp : public eng::Component {
 public:
+    static constexpr float kOvershoot = 1.12f;  // its largest scale, on the way in
     float lifetime = 0.9f;  // seconds until it removes itself
     float growIn = 0.15f;   // from startScale to full size
     float startScale = 0.4f;

@@ -1,5 +1,7 @@
 #include "games/fotoset/throw_rules.h"
 
+#include <algorithm>
+
 namespace pirouelle::fotoset {
 
 int draw(std::mt19937& r, int a, int b) { return std::uniform_int_distribution<int>(a, b - 1)(r); }
@@ -66,5 +68,10 @@ Praise praiseOf(int d) {
 }
 
 Praise drawPraise(std::mt19937& r) { return praiseOf(draw(r, 1, 6)); }
+
+float wordX(float x, float halfWidth) {
+    const float limit = std::max(0.0f, kScreenHalfWidth - halfWidth - 0.05f);
+    return std::clamp(x, -limit, limit);
+}
 
 }  // namespace pirouelle::fotoset

@@ -35,6 +35,11 @@ double bombWait(std::mt19937& r, int count);
 
 // Photos taken before this one that earn a praise word instead of "+1": the 1st, 6th, 11th ...
 inline bool earnsPraise(int countBefore) { return countBefore % 5 == 0; }
+
+// Where a word `halfWidth` wide at its largest appears for a tap at x: as near it as keeps the word
+// whole on the screen (half-width 2.8125 world units).
+inline constexpr float kScreenHalfWidth = 2.8125f;
+float wordX(float x, float halfWidth);
 // The bomb thrower starts as the 7th photo is taken.
 inline constexpr int kBombsAfter = 6;
 

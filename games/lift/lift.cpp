@@ -163,19 +163,6 @@ eng::Routine Lift::goGround() {
     goGr = {};
 }
 
-void Lift::onPause() {
-    stopRoutine(goGr);
-    setShaftVelocity(0);
-    setStartFloorVelocity(0);
-}
-
-void Lift::onResume() {
-    // The arrow keys still steer while paused: after a crash there the shaft stays where it stopped.
-    if (LiftScriptMotion* m = motion(); m && m->b) return;
-    if (groundStillShown()) startRoutine(goGr, goGround());
-    setShaftVelocity(-speed);
-}
-
 void Lift::playEffectsMotionSound() {
     view::setPitch(effectsLiftSound, float(lift::draw(soundPitch_, 88, 115)) / 100.0f);
     view::playOneShot(effectsLiftSound, swoosh);

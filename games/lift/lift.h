@@ -87,8 +87,6 @@ public:
 protected:
     void onSceneStart() override;
     void onBegin() override;
-    void onPause() override;
-    void onResume() override;
     void onContinue() override;
     bool continueOffered() const override;
     void onFrame(float dt) override;

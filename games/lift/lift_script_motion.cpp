@@ -1,6 +1,8 @@
 #include "games/lift/lift_script_motion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "games/lift/coin_lift.h"
 #include "games/lift/lift.h"
@@ -40,13 +42,16 @@ void LiftScriptMotion::update(float dt) {
 
 void LiftScriptMotion::Fly(const std::string& direction) {
     if (direction != "left" && direction != "right") return;
+    if (engine().routines().running(flight_)) {
+        queued_ = direction;
+        return;
+    }
     const eng::Vec3 at = object().worldPosition();
     flyTime = 0;
     startLiftPosition = {at.x, at.y, Lift::kCarZ};
-    const float step = direction == "left" ? -lift::kPosX : lift::kPosX;
-    endLiftPosition = {at.x + step, at.y, Lift::kCarZ};
-    // The state is the component's: a running move simply carries on towards the new end.
-    if (!engine().routines().running(flight_)) flight_ = engine().routines().start(object(), flyIE());
+    const float lane = std::round(at.x / lift::kPosX) + (direction == "left" ? -1.0f : 1.0f);
+    endLiftPosition = {lane * lift::kPosX, at.y, Lift::kCarZ};
+    flight_ = engine().routines().start(object(), flyIE());
 }
 
 eng::Routine LiftScriptMotion::flyIE() {
@@ -58,7 +63,9 @@ eng::Routine LiftScriptMotion::flyIE() {
                                             startLiftPosition.y + (endLiftPosition.y - startLiftPosition.y) * t,
                                             Lift::kCarZ});
     }
-    flight_ = {};
+    flight_ = {};  // still inside this flight: a queued move starts a flight of its own
+    const std::string next = std::exchange(queued_, {});
+    if (!next.empty() && !b && canMove(next)) Fly(next);
 }
 
 void LiftScriptMotion::hitWall() {

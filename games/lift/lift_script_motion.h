@@ -1,7 +1,7 @@
 #pragma once
 // The lift car: moves one lane left or right on the buttons and the arrow keys, crashes on walls and
-// counts the coins and crystals it touches. A move takes 0.07 seconds; a move started during another
-// takes over its start, end and timer, so it ends one lane width from where the car was then.
+// counts the coins and crystals it touches. A move takes 0.07 seconds and always ends on a lane: a press
+// during a move (a quick double tap) is kept and made from the lane the move ends on.
 #include <string>
 
 #include "platform/core/math.h"
@@ -35,6 +35,7 @@ private:
     void hitWall();
     eng::Routine flyIE();
     eng::RoutineHandle flight_;
+    std::string queued_;  // the press made during the move in progress
 };
 
 }  // namespace pirouelle

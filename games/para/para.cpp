@@ -196,12 +196,6 @@ void Para::onBegin() {
 void Para::onPause() {
     view::setText(txtInfoPause, wordMoves + ": " + std::to_string(countStep) + "\n" + wordTime + ": " +
                                     view::text(txtTimeGame));
-    stopTimer();
-}
-
-void Para::onResume() {
-    // Only a run in play has a clock to resume (not one that is already won).
-    if (state() == State::Running) startTimer(h);
 }
 
 void Para::onContinue() { startTimer(kContinueSeconds); }

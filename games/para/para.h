@@ -68,7 +68,6 @@ protected:
     void onTexts() override;
     void onBegin() override;
     void onPause() override;
-    void onResume() override;
     void onContinue() override;
     void onRestart() override;
     void onReset() override;

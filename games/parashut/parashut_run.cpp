@@ -36,7 +36,8 @@ void Parashut::setPanelSpeed(float v) {
 }
 
 void Parashut::setGirlCollider(bool on) {
-    if (auto* c = girl ? girl->get<eng::BoxCollider2D>() : nullptr) c->setEnabled(on);
+    if (girl)
+        for (auto* c : girl->getAll<eng::BoxCollider2D>()) c->setEnabled(on);
 }
 
 void Parashut::setParachuteShown(bool on) {

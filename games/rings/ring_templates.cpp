@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
 #include "games/rings/ball_rotate.h"
 #include "games/rings/ring_script.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/physics/collider.h"

@@ -16,6 +16,7 @@
 #include "platform/physics/touch_area.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/tween.h"
 
 namespace pirouelle {
 
@@ -28,7 +29,7 @@ eng::Vec2 blend(eng::Vec2 a, eng::Vec2 b, float t) {
 
 Rings::Rings() : RunFrame(game_frame::Rings) {}
 
-int Rings::keysNeeded() const { return countLevel[ProgressTables::levelIndex(progress.level)]; }
+int Rings::keysNeeded() const { return rings::countLevel[ProgressTables::levelIndex(progress.level)]; }
 
 RingScript* Rings::ring() const { return currentRing ? currentRing->get<RingScript>() : nullptr; }
 BallRotate* Rings::ball() const { return ballGo ? ballGo->get<BallRotate>() : nullptr; }
@@ -166,6 +167,7 @@ eng::Routine Rings::boom(eng::Vec2 v) {
     explosion.setLocalPosition(v);
     if (countLose > 0) view::hide(heart[size_t(countLose - 1)]);
     countLose -= 1;
+    if (countLose <= 0) closePause();
     spawn(ooops, "ooops", {0, 0, -8.11f});
     view::show(redpanel);
     co_await eng::seconds(0.5);
@@ -193,14 +195,9 @@ eng::Routine Rings::ieNewRing() {
     eng::GameObject& key = engine().scenes().instantiate(KeyPrfb, "key", cnvs);
     key.setLocalPosition(posStart);
     key.transform.localScale = scaleStart;
-    flyTime = 0;
-    while (flyTime < durationScale) {
-        flyTime += engine().deltaTime();
-        key.transform.localScale = blend(scaleStart, scaleEnd, flyTime / durationScale);
-        co_await eng::nextFrame();
-    }
+    co_await eng::tween(engine(), durationScale,
+                        [&](float f) { key.transform.localScale = blend(scaleStart, scaleEnd, f); });
     co_await eng::seconds(0.2);
-    flyTime = 0;
     view::hide(Luchi);
     co_await eng::seconds(0.1);
 
@@ -215,13 +212,10 @@ eng::Routine Rings::ieNewRing() {
     eng::GameObject& plus = spawn(prfbYellowPlus, "plusKey", {0, 1, -8.7f});
     plus.transform.localScale = {1, 1};
 
-    while (flyTime < durationPos) {
-        flyTime += engine().deltaTime();
-        const float f = flyTime / durationPos;
+    co_await eng::tween(engine(), durationPos, [&](float f) {
         key.setLocalPosition(blend(posStart, posEnd, f));
         key.transform.localScale = blend(scaleEnd, scale, f);
-        co_await eng::nextFrame();
-    }
+    });
     view::setText(txtCount, std::to_string(countKey) + "/" + std::to_string(keysNeeded()));
     if (more) co_return;
     startRoutine(openLock());
@@ -229,7 +223,7 @@ eng::Routine Rings::ieNewRing() {
 
 // The last key: the lock opens, the bubble bursts and the present waits to be touched.
 eng::Routine Rings::openLock() {
-    view::setInteractable(pauseBtn, false);
+    closePause();
     co_await eng::seconds(0.15);
     view::playEffect(effectZamok);
     co_await eng::seconds(0.1);
@@ -240,6 +234,7 @@ eng::Routine Rings::openLock() {
     co_await eng::seconds(0.1);
     view::hide(sphera);
     view::show(finger);
+    view::hide(pressArea);  // the present takes the taps now
     storeRunWon();
     if (present) {
         if (auto* a = present->get<eng::Animator>()) a->setEnabled(true);
@@ -262,16 +257,6 @@ eng::Routine Rings::starsPresentIE() {
     view::hide(finger);
     co_await eng::seconds(0.5);
     openPanelWinner();
-}
-
-void Rings::onPause() {
-    stopSpeed();
-    setTurning(false);
-}
-
-void Rings::onResume() {
-    restartSpeed();
-    setTurning(true);
 }
 
 void Rings::onContinue() {

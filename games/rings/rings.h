@@ -33,13 +33,11 @@ public:
     // Hearts and keys.
     int countLose = 3;
     std::array<eng::GameObject*, 3> heart{};
-    std::array<int, 5> countLevel{4, 5, 5, 6, 7};
     int countKey = 0;
     std::vector<eng::GameObject*> shadowKey;
     eng::GameObject *txtCount = nullptr, *cnvs = nullptr, *Luchi = nullptr;
 
     // The key's growing and flight (local positions in cnvs, design pixels).
-    float flyTime = 0;
     float durationScale = 1.8f, durationPos = 0.6f;
     eng::Vec2 scaleStart{3, 3}, scaleEnd{4.5f, 4.5f}, scale{1, 1};
     eng::Vec2 posStart{540, 768}, posEnd{};
@@ -51,6 +49,7 @@ public:
     // Effects, pop-ups and scene pieces.
     eng::GameObject *changeBall = nullptr, *starGetKey = nullptr, *ParticleCircles = nullptr, *effectZamok = nullptr,
                     *effectPuzir = nullptr, *starsPresent = nullptr, *redpanel = nullptr;
+    eng::GameObject* pressArea = nullptr;  // the shot's tap area, until the present waits
     eng::GameObject *strela = nullptr, *zamok = nullptr, *sphera = nullptr, *present = nullptr, *finger = nullptr;
     std::string swoosh = "swoosh", crashRing = "ringBurst", boomSound = "boom", bril3 = "bril3";
 
@@ -84,8 +83,6 @@ public:
 protected:
     void onSceneStart() override;
     void onBegin() override;
-    void onPause() override;
-    void onResume() override;
     void onContinue() override;
 
 private:

@@ -130,8 +130,10 @@ void buildStage(eng::Engine& e, Rings& g) {
 // Under the frame's HUD and pause button: the tap area, the key slots, the counter and the hearts.
 void buildGameInterface(eng::Engine& e, Rings& g) {
     auto& c = ui::canvas(e, "GameCanvas", 0);
-    auto& area = ui::image(c, "pressArea", "", UiRect::topLeft(0, 390, 1080, 1030), true);
+    // Down to the screen's foot: a thumb rests on the ball, the girl and the present.
+    auto& area = ui::image(c, "pressArea", "", UiRect::topLeft(0, 390, 1080, 1530), true);
     area.get<eng::Image>()->color = {1, 1, 1, 0};
+    g.pressArea = &area;
     area.add<eng::Button>("press").addListener([&g] { g.press(); });
 
     auto& slots = ui::group(c, "keySlots", UiRect::topLeft(0, 0, 1080, 1920));

@@ -104,7 +104,7 @@ void gameList(eng::GameObject& gameWindow, ScriptMainScene& hub) {
 void checkLine(eng::GameObject& dialog, int row, const char* tick, const char* word, eng::GameObject*& tickField,
                eng::GameObject*& textField) {
     const float y = 200 + 92 * float(row);
-    tickField = &ui::image(dialog, tick, "ui/mark/tick_off", UiRect::centered(150, y, 84, 84));
+    tickField = &ui::image(dialog, tick, "ui/mark/not_yet", UiRect::centered(150, y, 84, 84));
     auto& line = ui::text(dialog, word, "", 46, UiRect::topLeft(220, y - 40, 520, 80), kPlum, false);
     line.get<eng::Text>()->alignX = eng::HAlign::Left;
     textField = &line;

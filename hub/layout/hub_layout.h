@@ -9,7 +9,11 @@ struct UiLayout;
 }  // namespace eng
 
 namespace pirouelle {
+class AnimationEvents;
 class ScriptMainScene;
+
+// The operations the hub's clips name in their animation events.
+void fillAnimationEvents(AnimationEvents& events, ScriptMainScene& hub);  // hub/animation_events.cpp
 
 void buildGirl(eng::Engine& e, ScriptMainScene& hub);
 void buildSideButtons(eng::GameObject& canvas, ScriptMainScene& hub);

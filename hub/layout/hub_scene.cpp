@@ -1,5 +1,6 @@
 // The hub scene: camera and controller, the advertising service, sounds, background, girl, HUD, panels.
 #include "core/ads/advert.h"
+#include "core/anim/script_on_go.h"
 #include "core/layout/hud_layout.h"
 #include "core/layout/ui_build.h"
 #include "core/start/start_page.h"
@@ -27,6 +28,7 @@ void buildMainScene(eng::Engine& e) {
     cam.setTag("MainCamera");
     cam.add<eng::Camera>();
     auto& hub = cam.add<ScriptMainScene>();
+    fillAnimationEvents(cam.add<AnimationEvents>(), hub);
     auto& ads = e.scenes().create("Ads");
     ads.setTag("Ads");
     ads.add<Advert>();

@@ -1,14 +1,14 @@
 // The hub's panels: shop, game menu, present, settings and looks, each a window that pops in and out, and the
 // tutorial, final and reward windows.
+#include "core/anim/script_on_go.h"
 #include "core/layout/final_panel.h"
 #include "core/layout/level_up_layout.h"
 #include "core/layout/ui_build.h"
+#include "core/layout/window_anim.h"
 #include "core/rate/rate_panel.h"
 #include "core/view.h"
-#include "core/layout/window_anim.h"
 #include "hub/layout/hub_layout.h"
 #include "hub/main_scene.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"

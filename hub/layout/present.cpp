@@ -1,9 +1,9 @@
 // The present window: the box on top, three cards that are dealt and turn over, the take button, and the
 // fireworks and payout effects.
+#include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
 #include "hub/layout/hub_layout.h"
 #include "hub/main_scene.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"

@@ -1,10 +1,10 @@
 // The shop window (exchange of crystals for coins, the two timed rewards), the product window the
 // wardrobe opens, the reward window's take button, and the payment effects.
+#include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
 #include "core/view.h"
 #include "hub/layout/hub_layout.h"
 #include "hub/main_scene.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"

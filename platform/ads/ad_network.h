@@ -28,6 +28,7 @@ public:
     AdType type() const { return type_; }
     const std::string& unitId() const { return unitId_; }
     bool isLoaded() const { return state_ == State::Loaded; }
+    bool isLoading() const { return state_ == State::Loading; }
     AdEvents events;
 
 private:

@@ -59,6 +59,12 @@ const std::string& Animator::currentState() const {
     return current_ >= 0 ? states_[size_t(current_)].name : none;
 }
 
+std::vector<const AnimationClip*> Animator::clips() const {
+    std::vector<const AnimationClip*> out;
+    for (const State& s : states_) out.push_back(s.clip.get());
+    return out;
+}
+
 const AnimationClip* Animator::currentClip() const {
     return current_ >= 0 ? states_[size_t(current_)].clip.get() : nullptr;
 }

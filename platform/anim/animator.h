@@ -49,6 +49,8 @@ public:
     // Time in the state over the clip's length: past 1 once a clip has ended or looped.
     float normalizedTime() const;
     const AnimationClip* currentClip() const;
+    // Every state's clip, for checks of what an animation can show.
+    std::vector<const AnimationClip*> clips() const;
 
     // Runs the animation forward by dt seconds (the frame's update does this).
     void advance(float dt);

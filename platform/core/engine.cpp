@@ -53,7 +53,8 @@ Engine::~Engine() {
     // Objects go first: their components release sounds, bodies and textures of the facilities.
     scenes_.reset();
     routines_.reset();
-    store_->commit();
+    // At quit a fault of the disk or a lock gets a little time to clear.
+    store_->flush(2.0);
 }
 
 std::mt19937 Engine::makeRandom(const std::string& name) {
@@ -70,7 +71,7 @@ void Engine::physicsSteps(float dt) {
         physicsAccumulator_ -= kPhysicsStep;
         ++steps;
         scenes_->fixedUpdatePass(kPhysicsStep);
-        physics_->step(kPhysicsStep);
+        if (!worldHeld_) physics_->step(kPhysicsStep);
         routines_->tickPhysics();
     }
     if (steps == 8) physicsAccumulator_ = 0;
@@ -97,6 +98,19 @@ void Engine::runFrame(float dt) {
     input_->beginFrame();
 }
 
+void Engine::holdWorld(const std::vector<const GameObject*>& live) {
+    if (worldHeld_) releaseWorld();
+    worldHeld_ = true;
+    routines_->hold(scenes_->holdRoots(live));
+}
+
+void Engine::releaseWorld() {
+    if (!worldHeld_) return;
+    worldHeld_ = false;
+    scenes_->releaseRoots();
+    routines_->release();
+}
+
 void Engine::draw() { renderer_->draw(); }
 void Engine::present() { renderer_->present(); }
 
@@ -105,6 +119,7 @@ void Engine::endOfFrame() {
     // The writes of the frame reach the disk before a new scene starts reading them.
     store_->commit();
     if (scenes_->loadPending()) {
+        releaseWorld();
         scenes_->applyPendingLoad();
         store_->commit();
     }

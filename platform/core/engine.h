@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -20,6 +21,7 @@ class PhysicsWorld;
 class Device;
 class AdNetwork;
 class PixelCache;
+class GameObject;
 
 enum class AdFill { All, None, Share };
 
@@ -78,6 +80,13 @@ public:
     // A generator seeded from the run's seed and a name (a scene or controller), so runs repeat.
     std::mt19937 makeRandom(const std::string& name);
 
+    // Time stands still for every root object of the active scene but the live ones (and what they
+    // hold): no updates, routines wait, physics does not step, touch areas take no presses. A scene
+    // load releases it.
+    void holdWorld(const std::vector<const GameObject*>& live);
+    void releaseWorld();
+    bool worldHeld() const { return worldHeld_; }
+
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -103,6 +112,7 @@ private:
     double physicsAccumulator_ = 0;
     uint64_t frameCount_ = 0;
     bool quit_ = false;
+    bool worldHeld_ = false;
 };
 
 }  // namespace eng

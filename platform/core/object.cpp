@@ -40,6 +40,12 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::heldInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->held_) return true;
+    return false;
+}
+
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();

@@ -95,6 +95,8 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool on);
     bool destroyed() const { return destroyed_; }
+    // Held (itself or through a parent): time stands still for it (see Engine::holdWorld).
+    bool heldInHierarchy() const;
 
     // Transform.
     Transform transform;
@@ -165,6 +167,7 @@ private:
     std::string tag_;
     bool active_ = true;
     bool destroyed_ = false;
+    bool held_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

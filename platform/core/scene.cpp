@@ -185,9 +185,27 @@ void SceneManager::forEachLiveComponent(F&& f) {
             if (c->enabled_ && !c->removed_) list.push_back(c.get());
     for (Component* c : list) {
         // A component may have been switched off or its object destroyed by an earlier call this pass.
-        if (!c->enabled_ || c->removed_ || c->owner_->destroyed_ || !c->owner_->activeInHierarchy()) continue;
+        if (!c->enabled_ || c->removed_ || c->owner_->destroyed_ || !c->owner_->activeInHierarchy() ||
+            c->owner_->heldInHierarchy())
+            continue;
         f(*c);
     }
+}
+
+std::vector<uint64_t> SceneManager::holdRoots(const std::vector<const GameObject*>& live) {
+    std::vector<uint64_t> held;
+    if (!active_) return held;
+    for (auto& root : active_->roots_) {
+        if (std::find(live.begin(), live.end(), root.get()) != live.end()) continue;
+        root->held_ = true;
+        forEachObject(*root, [&](GameObject& o) { held.push_back(o.id()); });
+    }
+    return held;
+}
+
+void SceneManager::releaseRoots() {
+    if (active_)
+        for (auto& root : active_->roots_) root->held_ = false;
 }
 
 void SceneManager::awakePending() {

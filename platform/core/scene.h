@@ -76,6 +76,11 @@ public:
 
     void awakeTree(GameObject& root);
 
+    // Holds every root of the active scene but the live ones (or releases them all): held objects'
+    // components get no start or update. Returns the ids of every held object.
+    std::vector<uint64_t> holdRoots(const std::vector<const GameObject*>& live);
+    void releaseRoots();
+
 private:
     void destroyScene(std::unique_ptr<Scene> s);
     void removeDestroyed(std::vector<std::unique_ptr<GameObject>>& list);

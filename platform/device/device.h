@@ -20,8 +20,11 @@ public:
     void openUrl(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
-    // Saves PNG bytes as <album>/<fileName> in the gallery; false when it could not.
+    // Saves PNG bytes as <album>/<fileName> in the gallery, never over an existing picture; false when
+    // it could not, with the reason in lastGalleryError().
     bool saveToGallery(const std::vector<uint8_t>& png, const std::string& album, const std::string& fileName);
+    bool galleryHas(const std::string& album, const std::string& fileName) const;
+    const std::string& lastGalleryError() const { return galleryError_; }
     std::filesystem::path galleryDir() const { return gallery_; }
 
 private:
@@ -29,6 +32,7 @@ private:
     std::filesystem::path gallery_;
     bool headless_;
     std::vector<std::string> opened_;
+    std::string galleryError_;
 };
 
 }  // namespace eng

@@ -47,7 +47,7 @@ GameObject* touchTopmostAt(Engine& engine, Vec2 world) {
     std::vector<GameObject*> objects = engine.scenes().allObjects(false);
     for (size_t i = 0; i < objects.size(); ++i) {
         GameObject& o = *objects[i];
-        if (!o.get<TouchArea>() || !takesPressAt(o, world)) continue;
+        if (!o.get<TouchArea>() || o.heldInHierarchy() || !takesPressAt(o, world)) continue;
         Layer layer = layerOf(o, i);
         if (!best || layer.above(bestLayer)) best = &o, bestLayer = layer;
     }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/resources/resources.h"
 
@@ -112,8 +113,10 @@ SurfacePtr SpriteCache::raster(const std::string& path, int w, int h) {
         if (auto size = pixels_->sizeFor(path, w, h))
             if ((out = pixels_->take(path, size->x, size->y, {w, h}))) asked = *size;
     const bool prebuilt = out != nullptr;
-    if (!out)
+    if (!out) {
         if (auto file = resources_.spriteFile(path)) out.reset(rasterise(*file, w, h));
+        else reportMissing(path);
+    }
     if (out && watch_) watch_(path, asked, *out, prebuilt);
     return out;
 }
@@ -170,6 +173,10 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     textureBytes_ += bytes;
     if (textureBytes_ > kTextureBudget) evictTextures(key);
     return t;
+}
+
+void SpriteCache::reportMissing(const std::string& path) {
+    if (!path.empty() && missing_.insert(path).second) logWarn("no picture \"" + path + "\"");
 }
 
 void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {

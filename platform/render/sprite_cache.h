@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -68,6 +69,9 @@ private:
     std::map<std::tuple<std::string, int, int>, CachedSurface> surfaces_;
     size_t surfaceBytes_ = 0;
     std::map<std::string, SDL_Point> natural_;
+    // Logs a path with no picture once, however many sizes ask for it; kept across clear().
+    void reportMissing(const std::string& path);
+    std::set<std::string> missing_;
 };
 
 }  // namespace eng

@@ -1,7 +1,11 @@
 #include "platform/resources/resources.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "platform/core/log.h"
 
 namespace eng {
 
@@ -53,10 +57,29 @@ std::optional<std::filesystem::path> Resources::spriteFile(std::string_view p) c
 std::optional<std::string> Resources::readText(std::string_view p) const {
     auto f = existing(dir_ / "Resources", p, {".json", ".txt"});
     if (!f) return std::nullopt;
-    std::ifstream in(*f, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readFile(*f);
+}
+
+std::optional<std::string> Resources::readFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        logWarn("cannot read " + file.string() + ": " + (std::filesystem::exists(file, ec) ? "not a file" : "missing"));
+        return std::nullopt;
+    }
+    // Reading errors come back as a failed stream, never as an exception out of the loader.
+    try {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream ss;
+        if (in) ss << in.rdbuf();
+        if (!in || in.bad()) {
+            logWarn("cannot read " + file.string() + ": " + std::strerror(errno));
+            return std::nullopt;
+        }
+        return ss.str();
+    } catch (const std::exception& e) {
+        logWarn("cannot read " + file.string() + ": " + e.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<std::filesystem::path> Resources::soundFile(std::string_view name) const {

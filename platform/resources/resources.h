@@ -15,6 +15,9 @@ public:
     // Letters, digits, '_', '-', and '/' between non-empty parts; no "..", "." parts or absolute paths.
     static bool isSafePath(std::string_view resourcePath);
 
+    // A whole file; nullopt with the reason logged when it is missing, not a file, or unreadable.
+    static std::optional<std::string> readFile(const std::filesystem::path& file);
+
     // Resources/<path>.svg or .png, when it exists.
     std::optional<std::filesystem::path> spriteFile(std::string_view resourcePath) const;
     // Resources/<path>.json (or .txt), read whole.

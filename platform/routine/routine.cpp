@@ -37,14 +37,61 @@ Scheduler::~Scheduler() {
         if (e.h) e.h.destroy();
 }
 
+size_t Scheduler::add(uint64_t ownerId, Routine::Handle h, uint64_t parentId) {
+    uint64_t id = nextId_++;
+    h.promise().scheduler = this;
+    h.promise().id = id;
+    entries_.push_back({.id = id, .ownerId = ownerId, .h = h, .parentId = parentId,
+                        .handle = std::make_shared<uint64_t>(id)});
+    return entries_.size() - 1;
+}
+
 RoutineHandle Scheduler::start(GameObject& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    uint64_t id = nextId_++;
-    entries_.push_back({id, owner.id(), h});
-    resume(entries_.size() - 1);
+    size_t index = add(owner.id(), h, 0);
+    RoutineHandle handle{entries_[index].handle};
+    if (std::binary_search(heldOwners_.begin(), heldOwners_.end(), owner.id())) {
+        // It starts on the first frame after the release.
+        entries_[index].held = true;
+        h.promise().kind = WaitKind::NextFrame;
+        return handle;
+    }
+    resume(index);
     sweep();
-    return {id};
+    return handle;
+}
+
+bool detail::ChildWait::await_suspend(Routine::Handle parent) {
+    return parent.promise().scheduler->awaitChild(parent, std::move(child));
+}
+
+bool Scheduler::awaitChild(Routine::Handle parent, Routine child) {
+    Routine::Handle h = child.release();
+    if (!h) return false;
+    uint64_t parentId = parent.promise().id, ownerId = 0;
+    for (auto& e : entries_)
+        if (e.id == parentId) ownerId = e.ownerId;
+    size_t index = add(ownerId, h, parentId);
+    uint64_t childId = entries_[index].id;
+    resume(index);
+    for (auto& e : entries_)
+        if (e.id == childId && !e.stopped) {
+            parent.promise().kind = WaitKind::Child;
+            return true;
+        }
+    return false;
+}
+
+void Scheduler::end(uint64_t id) {
+    for (auto& e : entries_) {
+        if (e.id != id || e.stopped) continue;
+        e.stopped = true;
+        *e.handle = 0;
+        break;
+    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].parentId == id && !entries_[i].stopped) end(entries_[i].id);
 }
 
 void Scheduler::resume(size_t index) {
@@ -55,25 +102,36 @@ void Scheduler::resume(size_t index) {
     h.resume();
     --depth_;
     // The vector may have grown while the routine ran; find the entry again by id.
+    uint64_t parentId = 0;
     for (auto& e : entries_)
         if (e.id == id) {
-            if (e.h.done()) e.stopped = true;
             e.waitFrame = frame_;
             e.waitStep = step_;
+            if (e.h.done() && !e.stopped) {
+                end(id);
+                parentId = e.parentId;
+            }
+            break;
+        }
+    if (!parentId) return;
+    // A routine awaiting this one carries on at once.
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].id == parentId) {
+            if (!entries_[i].stopped && entries_[i].h.promise().kind == WaitKind::Child) resume(i);
             break;
         }
 }
 
 void Scheduler::stop(RoutineHandle& handle) {
-    for (auto& e : entries_)
-        if (e.id == handle.id) e.stopped = true;
-    handle.id = 0;
+    if (uint64_t id = handle.id()) end(id);
+    handle = {};
     sweep();
 }
 
 bool Scheduler::running(RoutineHandle handle) const {
+    uint64_t id = handle.id();
     for (auto& e : entries_)
-        if (e.id == handle.id) return !e.stopped;
+        if (id && e.id == id) return !e.stopped;
     return false;
 }
 
@@ -85,8 +143,10 @@ void Scheduler::stopAllOf(GameObject& owner, bool includeChildren) {
     std::unordered_set<uint64_t> ids;
     if (includeChildren) forEachObject(owner, [&](GameObject& o) { ids.insert(o.id()); });
     else ids.insert(owner.id());
+    std::vector<uint64_t> ending;
     for (auto& e : entries_)
-        if (ids.count(e.ownerId)) e.stopped = true;
+        if (ids.count(e.ownerId)) ending.push_back(e.id);
+    for (uint64_t id : ending) end(id);
     sweep();
 }
 
@@ -94,7 +154,7 @@ void Scheduler::tick(WaitKind kind, double dt) {
     // Routines started during this tick are not resumed again until the next one.
     std::vector<uint64_t> due;
     for (auto& e : entries_) {
-        if (e.stopped) continue;
+        if (e.stopped || e.held) continue;
         auto& p = e.h.promise();
         if (p.kind != kind) continue;
         if (kind == WaitKind::PhysicsStep ? e.waitStep >= step_ : e.waitFrame >= frame_ && kind != WaitKind::EndOfFrame)
@@ -121,7 +181,7 @@ void Scheduler::tickFrame(double dt) {
     // Conditions are checked after the other waits so a condition set this frame is seen this frame.
     std::vector<uint64_t> due;
     for (auto& e : entries_)
-        if (!e.stopped && e.h.promise().kind == WaitKind::Until && e.waitFrame < frame_ &&
+        if (!e.stopped && !e.held && e.h.promise().kind == WaitKind::Until && e.waitFrame < frame_ &&
             (!e.h.promise().until || e.h.promise().until()))
             due.push_back(e.id);
     for (uint64_t id : due)
@@ -131,6 +191,24 @@ void Scheduler::tickFrame(double dt) {
                 break;
             }
     sweep();
+}
+
+void Scheduler::hold(std::vector<uint64_t> owners) {
+    std::sort(owners.begin(), owners.end());
+    heldOwners_ = std::move(owners);
+    for (auto& e : entries_)
+        if (std::binary_search(heldOwners_.begin(), heldOwners_.end(), e.ownerId)) e.held = true;
+}
+
+void Scheduler::release() {
+    heldOwners_.clear();
+    for (auto& e : entries_) {
+        if (!e.held) continue;
+        e.held = false;
+        // A wait for the next frame or step means one after the release.
+        e.waitFrame = frame_;
+        e.waitStep = step_;
+    }
 }
 
 void Scheduler::tickPhysics() {

@@ -1,94 +1,111 @@
 #include "platform/store/store.h"
 
-#include <sqlite3.h>
+#include <chrono>
+#include <thread>
 
 #include "platform/core/log.h"
 
 namespace eng {
 
 namespace {
-struct Statement {
-    sqlite3_stmt* s = nullptr;
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Statement() { sqlite3_finalize(s); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-};
+
+// A moment's lock by another program at the start is waited out; the start is not a frame.
+constexpr auto kStartPatience = std::chrono::milliseconds(1500);
+constexpr auto kPause = std::chrono::milliseconds(50);
+
+bool present(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(p, ec);
+}
+
+std::filesystem::path withSuffix(std::filesystem::path p, const std::string& suffix) {
+    p += suffix;
+    return p;
+}
+
+// The first of "settings.db.damaged", "settings.db.damaged-2", ... that is free with its journal files.
+std::filesystem::path freeAsideName(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        auto name = withSuffix(file, n == 1 ? ".damaged" : ".damaged-" + std::to_string(n));
+        if (!present(name) && !present(withSuffix(name, "-wal")) && !present(withSuffix(name, "-shm"))) return name;
+    }
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& file) : file_(file) {
     if (!file_.empty()) open();
 }
 
-Store::~Store() {
-    commit();
-    if (db_) sqlite3_close(db_);
-}
-
-bool Store::exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        logWarn(std::string("settings: ") + (err ? err : "error") + " in " + sql);
-        sqlite3_free(err);
-        return false;
-    }
-    return true;
-}
-
-namespace {
-#ifdef __EMSCRIPTEN__
-// In the browser the file lives in memory and reaches storage as a whole copy after each commit;
-// a rollback journal leaves nothing beside the file between commits, and WAL's shared memory is
-// not there to be had.
-constexpr const char* kJournalMode = "PRAGMA journal_mode=DELETE;";
-#else
-constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL;";
-#endif
-}  // namespace
+Store::~Store() { flush(0); }
 
 void Store::open() {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
-    if (sqlite3_open(file_.string().c_str(), &db_) != SQLITE_OK) {
-        logWarn("settings: cannot open " + file_.string() + "; keeping settings in memory");
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return;
+    const auto giveUp = std::chrono::steady_clock::now() + kStartPatience;
+    FileResult r;
+    for (;;) {
+        r = SettingsFile::open(file_, db_, values_);
+        if (r.fault != FileFault::Busy || std::chrono::steady_clock::now() >= giveUp) break;
+        std::this_thread::sleep_for(kPause);
     }
-    sqlite3_busy_timeout(db_, 2000);
-    bool ok = exec(kJournalMode) && exec("PRAGMA synchronous=FULL;") &&
-              exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, ival INTEGER, sval TEXT);");
-    if (!ok) {
-        // A damaged file is set aside rather than crashing the game or losing it silently.
-        sqlite3_close(db_);
-        db_ = nullptr;
-        auto aside = file_;
-        aside += ".damaged";
-        std::filesystem::rename(file_, aside, ec);
-        logWarn("settings: " + file_.string() + " was unreadable and was moved to " + aside.string());
-        if (sqlite3_open(file_.string().c_str(), &db_) != SQLITE_OK) {
-            sqlite3_close(db_);
-            db_ = nullptr;
-            return;
+    if (r) return;
+    if (r.fault == FileFault::Damaged) return setAsideDamaged(r.message);
+    db_.reset();
+    failed(r);
+    if (present(file_) || present(withSuffix(file_, "-wal"))) {
+        FileResult read = SettingsFile::readOnly(file_, values_);
+        fileRead_ = bool(read);
+        if (!fileRead_) {
+            logWarn("settings: " + read.message + "; this run starts from nothing and will not replace the file");
+            values_.clear();
         }
-        exec(kJournalMode);
-        exec("PRAGMA synchronous=FULL;");
-        exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, ival INTEGER, sval TEXT);");
     }
-    load();
 }
 
-void Store::load() {
-    Statement st(db_, "SELECT key, ival, sval FROM settings;");
-    while (st.s && sqlite3_step(st.s) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
-        if (sqlite3_column_type(st.s, 2) != SQLITE_NULL) {
-            const unsigned char* t = sqlite3_column_text(st.s, 2);
-            values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
-        } else {
-            values_[key] = static_cast<int>(sqlite3_column_int64(st.s, 1));
-        }
+void Store::setAsideDamaged(const std::string& why) {
+    db_.reset();
+    const auto aside = freeAsideName(file_);
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        // Not even movable (a read-only folder): leave it be and play from memory.
+        fileRead_ = false;
+        failed({FileFault::Blocked, why + "; it cannot be moved aside: " + ec.message()});
+        return;
     }
+    for (const char* journal : {"-wal", "-shm"})
+        if (present(withSuffix(file_, journal))) std::filesystem::rename(withSuffix(file_, journal), withSuffix(aside, journal), ec);
+    setAside_ = aside;
+    values_ = SettingsFile::rescue(aside);
+    logWarn("settings: " + why + "; the file was moved to " + aside.string() + " and " +
+            std::to_string(values_.size()) + " values were read back from it");
+    // The rescued values are written into the fresh file like any other change.
+    for (const auto& [key, value] : values_) pending_[key] = value;
+    dirty_ = !pending_.empty();
+    if (!tryOpen()) return;
+    commit();
+}
+
+bool Store::tryOpen() {
+    StoredValues onDisk;
+    FileResult r = SettingsFile::open(file_, db_, onDisk);
+    if (!r) {
+        db_.reset();
+        failed(r);
+        return false;
+    }
+    // A file that appeared meanwhile keeps what this run has not changed.
+    for (auto& [key, value] : onDisk)
+        if (!clearAll_ && !pending_.count(key)) values_.emplace(key, std::move(value));
+    return true;
+}
+
+void Store::failed(const FileResult& r) {
+    if (!failing_ || fault_ != r.message) logWarn("settings: " + r.message + "; the values wait in memory");
+    failing_ = true;
+    fault_ = r.message;
+    wait_ = kRetryEvery;
 }
 
 bool Store::has(const std::string& key) const { return values_.count(key) > 0; }
@@ -132,49 +149,71 @@ void Store::deleteAll() {
     dirty_ = true;
 }
 
-bool Store::commit() {
-    if (!dirty_) return true;
-    if (!db_) {
-        pending_.clear();
-        clearAll_ = false;
-        dirty_ = false;
-        return file_.empty();
-    }
-    if (!exec("BEGIN IMMEDIATE;")) return false;
-    bool ok = true;
-    if (clearAll_) ok = exec("DELETE FROM settings;");
-    {
-        Statement put(db_, "INSERT INTO settings (key, ival, sval) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT(key) DO UPDATE SET ival = excluded.ival, sval = excluded.sval;");
-        Statement del(db_, "DELETE FROM settings WHERE key = ?1;");
-        for (auto& [key, value] : pending_) {
-            if (!ok) break;
-            sqlite3_stmt* s = value ? put.s : del.s;
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (value) {
-                if (auto* i = std::get_if<int>(&*value)) {
-                    sqlite3_bind_int64(s, 2, *i);
-                    sqlite3_bind_null(s, 3);
-                } else {
-                    sqlite3_bind_null(s, 2);
-                    sqlite3_bind_text(s, 3, std::get<std::string>(*value).c_str(), -1, SQLITE_TRANSIENT);
-                }
-            }
-            ok = sqlite3_step(s) == SQLITE_DONE;
-        }
-    }
-    if (!ok || !exec("COMMIT;")) {
-        exec("ROLLBACK;");
-        logWarn("settings: a commit failed; it will be tried again");
+std::vector<std::string> Store::unsavedKeys() const {
+    std::vector<std::string> keys;
+    if (file_.empty()) return keys;
+    for (const auto& [key, value] : pending_) keys.push_back(key);
+    return keys;
+}
+
+bool Store::writePending() {
+    if (!fileRead_) return false;
+    if (!db_ && !tryOpen()) return false;
+    FileResult r = db_->write(clearAll_, pending_);
+    if (!r) {
+        failed(r);
         return false;
     }
+    if (failing_) logInfo("settings: written again");
+    ++writtenCommits_;
     pending_.clear();
     clearAll_ = false;
     dirty_ = false;
-    ++writtenCommits_;
+    failing_ = false;
+    fault_.clear();
     return true;
+}
+
+bool Store::commit() {
+    if (file_.empty()) {
+        pending_.clear();
+        clearAll_ = false;
+        dirty_ = false;
+        return true;
+    }
+    if (!fileRead_) return false;
+    if (!dirty_ && db_ && !failing_) return true;
+    if (wait_ > 0) {
+        --wait_;
+        return false;
+    }
+    if (!dirty_) {
+        // Nothing to write, but the file is still to be reached again.
+        if (!db_ && !tryOpen()) return false;
+        failing_ = false;
+        fault_.clear();
+        return true;
+    }
+    return writePending();
+}
+
+bool Store::flush(double seconds) {
+    if (file_.empty() || (!dirty_ && !failing_)) return true;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        wait_ = 0;
+        if (commit() && !dirty_) return true;
+        if (!fileRead_ || std::chrono::steady_clock::now() >= giveUp) break;
+        std::this_thread::sleep_for(kPause);
+    }
+    if (!fileRead_) {
+        logWarn("settings: the file " + file_.string() + " could not be read, so this run was not saved over it");
+        return false;
+    }
+    std::string keys;
+    for (const auto& key : unsavedKeys()) keys += (keys.empty() ? "" : ", ") + key;
+    logWarn("settings: could not save " + (keys.empty() ? std::string("the reset") : keys) + " (" + fault_ + ")");
+    return false;
 }
 
 }  // namespace eng

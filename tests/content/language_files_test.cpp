@@ -19,7 +19,7 @@ using Json = nlohmann::json;
 
 using AllRecords = std::tuple<Lang, LangBath, LangDuhiGame, LangFotoGame, LangLiftGame, LangParaGame,
                               LangParashutGame, LangRingsGame, LangDuhi, LangFoto, LangLift, LangParashut,
-                              LangRings, LangPara>;
+                              LangRings, LangPara, LangAlbum, LangNotice>;
 
 std::filesystem::path languageFile(const std::string& resourcePath) {
     return std::filesystem::path(PIROUELLE_SOURCE_DIR) / "assets/Resources" / (resourcePath + ".json");

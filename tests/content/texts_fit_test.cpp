@@ -5,6 +5,7 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,13 +18,17 @@
 #include "frame/run_frame.h"
 #include "hub/class_window_product.h"
 #include "hub/main_scene.h"
+#include "photo/album/photo_album.h"
 #include "platform/ads/ad_network.h"
 #include "platform/core/scene.h"
+#include "platform/device/device.h"
 #include "platform/render/renderer.h"
+#include "platform/resources/resources.h"
 #include "platform/text/text_system.h"
 #include "platform/time/clock.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
@@ -168,7 +173,7 @@ struct Tour : Game {
         t.seconds(1);
     }
     pirouelle::ScriptMainScene& hub() {
-        return *t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
+        return testing_support::hub(t.engine);
     }
     void press(const std::string& op, double settle = 1) {
         run({{"cmd", "press"}, {"op", op}});
@@ -366,6 +371,41 @@ TEST_P(TextsFit, EveryShownTextFitsItsWidget) {
         g.t.seconds(1);
     }
     EXPECT_GT(g.audit.checked(), 150) << "the tour saw the panels' texts";
+}
+
+// The photo scene's album: its grid with every status line it can show (the longest pairs), a photo
+// that cannot be shown, and the question before a delete.
+TEST_P(TextsFit, TheAlbumsTextsFitTheirWidgets) {
+    Tour g{std::string(GetParam())};
+    g.press("closePanelStartGame");
+    const auto folder = g.t.engine.device().galleryDir() / "Pirouelle ";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Screenshot1.png") << "damaged";
+    g.run({{"cmd", "load"}, {"scene", "Screenshot"}});
+    g.t.seconds(1);
+    g.press("openAlbum");
+    auto& album = *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::PhotoAlbum>();
+    pirouelle::LangAlbum lng;
+    if (auto text = g.t.engine.resources().readText(pirouelle::langResourcePath<pirouelle::LangAlbum>(g.code)))
+        lng = pirouelle::parseLangRecord<pirouelle::LangAlbum>(*text);
+    auto number = [](std::string s) {
+        for (const char* mark : {"{0}", "{1}"})
+            if (auto at = s.find(mark); at != std::string::npos) s.replace(at, 3, "9999");
+        return s;
+    };
+    ASSERT_TRUE(pirouelle::view::shown(album.albumStatus));
+    ASSERT_FALSE(lng.wordNotShown.empty());
+    const std::string second = number(lng.wordNotShown) + "\n" + lng.wordCannotDelete;
+    for (const std::string& first : {lng.wordLoading, lng.wordEmpty, lng.wordNoFolder, lng.wordCannotOpen,
+                                     number(lng.wordPhotos), number(lng.wordNewest)}) {
+        pirouelle::view::setText(album.albumStatus, first + "\n" + second);
+        g.look("album status");
+    }
+    g.run({{"cmd", "press"}, {"op", "openPhoto:0"}});
+    g.t.seconds(1);
+    g.look("a photo that cannot be shown");
+    g.press("askDelete");
+    g.look("delete question");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, testing::ValuesIn(pirouelle::kLanguageCodes),

@@ -11,6 +11,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct LevelUpInHub {
         g.store().setInt("Experience", 45);
         g.run({{"cmd", "load"}, {"scene", "Main"}});
         g.t.frames(2);
-        hub = g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
+        hub = &testing_support::hub(g.t.engine);
         g.t.engine.audio().takePlayed();
     }
     eng::GameObject* light() { return g.t.engine.scenes().findAllByName("levelLight", true).at(0); }

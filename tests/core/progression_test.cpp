@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/anim/script_on_go.h"
 #include "core/progress/level_up_host.h"
 #include "core/view.h"
-#include "hub/script_on_go.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio.h"

@@ -105,6 +105,8 @@ TEST(RunFrameLoss, WithoutFillEveryLossShowsTheRestartPlateAtOnce) {
         EXPECT_TRUE(s.shown("panelZanovo")) << loss;
         EXPECT_FALSE(s.shown("WindowContinue")) << loss;
         EXPECT_FALSE(s.shown("txtContinue")) << loss;
+        EXPECT_TRUE(s.shown("wordLost")) << "the plate says what happened";
+        EXPECT_EQ(s.text("wordLost"), "You lost!");
         s.game().contAfterReward();  // back into the run for the next loss
     }
 }
@@ -115,6 +117,7 @@ TEST(RunFrameLoss, CountdownShowsNoThanksWithTheSixAndEndsInTheRestartPlate) {
     s.game().countLoseAds = 3;  // no interstitial this time
     s.game().lose();
     ASSERT_TRUE(s.shown("WindowContinue"));
+    EXPECT_FALSE(s.shown("wordLost")) << "the offer's question stands there";
     std::string lastNumber = s.text("numAd");
     int frames = 0;  // since the loss
     while (!s.shown("netSpasibo") && frames < 1000) {
@@ -134,6 +137,7 @@ TEST(RunFrameLoss, CountdownShowsNoThanksWithTheSixAndEndsInTheRestartPlate) {
     EXPECT_FALSE(s.shown("WindowContinue"));
     EXPECT_FALSE(s.shown("netSpasibo"));
     EXPECT_FALSE(s.shown("txtContinue"));
+    EXPECT_TRUE(s.shown("wordLost"));
 }
 
 TEST(RunFrameLoss, NoThanksStopsTheCountdown) {
@@ -203,6 +207,9 @@ TEST(RunFrameLoss, PauseFreezesAndContinueResumes) {
     EXPECT_EQ(s.calls.pause, 1);
     EXPECT_TRUE(s.shown("panelPause"));
     EXPECT_FALSE(s.shown("panelStart"));
+    EXPECT_TRUE(s.shown("wordCont"));
+    EXPECT_EQ(s.text("wordCont"), "Continue") << "both buttons are labelled";
+    EXPECT_EQ(s.text("wordExit2"), "Exit");
     s.pressOk("cont");
     EXPECT_EQ(s.calls.resume, 1);
     EXPECT_FALSE(s.shown("panelMain"));

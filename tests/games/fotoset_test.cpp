@@ -12,6 +12,8 @@
 #include "platform/audio/audio.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/clock.h"
+#include "games/fotoset/pop_up.h"
+#include "games/fotoset/foto_templates.h"
 #include "tests/support/play_game.h"
 
 namespace {
@@ -195,6 +197,25 @@ TEST(FotosetScene, PraiseOnTheFirstAndSixthPhotoAndTheFirstBombWithTheSeventh) {
     EXPECT_EQ(game.inAir("Bomb"), 1u) << "the first bomb comes with the 7th photo";
     EXPECT_EQ(game.text("countTxt"), "7/15");
     EXPECT_TRUE(game.played("photoSnap"));
+}
+
+TEST(FotosetScene, APraiseWordNearASideStaysWholeOnTheScreen) {
+    FotoGame game("praise-side");
+    game.enter();
+    for (float x : {-2.7f, -1.0f, 0.0f, 2.2f, 2.7f}) {
+        SCOPED_TRACE(x);
+        const auto before = game.all("nadpis");
+        game.g().count = 0;  // a photo that earns a praise word
+        game.g().lightApp(x, 0, 0);
+        const auto words = game.added("nadpis", before);
+        ASSERT_EQ(words.size(), 1u);
+        // At its largest, on its way in.
+        const float half = pirouelle::fotoset::kPraiseWidth * pirouelle::fotoset::PopUp::kOvershoot / 2;
+        const float at = words[0]->worldPosition().x;
+        EXPECT_LE(at + half, pirouelle::fotoset::kScreenHalfWidth);
+        EXPECT_GE(at - half, -pirouelle::fotoset::kScreenHalfWidth);
+        EXPECT_NEAR(at, x, std::fabs(x) > 1.5f ? 2.0f : 1e-4f) << "where the tap was, when it fits";
+    }
 }
 
 TEST(FotosetScene, MissedBombsCostNothingAndAMissedPhotoCostsALifeWhileAnotherIsTaken) {

@@ -193,20 +193,41 @@ TEST(LiftScene, ArrowsAndButtonsMoveOneLaneAndStopAtTheEdges) {
     game.run({{"cmd", "key"}, {"key", "left"}, {"action", "tap"}});
     game.t.frames(8);
     EXPECT_NEAR(x(), -lift::kPosX, 1e-3) << "no move past the left lane";
-    // A second move during the first starts where the car is and ends one lane width from there.
-    game.run({{"cmd", "key"}, {"key", "right"}, {"action", "tap"}});
-    game.t.frames(3);
-    const float between = x();
-    game.run({{"cmd", "key"}, {"key", "right"}, {"action", "tap"}});
-    game.t.frames(8);
-    EXPECT_GT(between, -lift::kPosX);
-    EXPECT_LT(between, 0);
-    EXPECT_NEAR(x(), between + lift::kPosX, 0.02f);
+    // A quick double tap, by keys or buttons or both, crosses two lanes and ends on one.
+    struct Tap {
+        const char* kind;
+        const char* what;
+    };
+    const Tap right[2][2] = {{{"key", "right"}, {"key", "right"}}, {{"press", "vpravo"}, {"key", "right"}}};
+    for (int i = 0; i < 2; ++i) {
+        const float from = i == 0 ? -lift::kPosX : lift::kPosX;
+        const float dir = i == 0 ? 1.0f : -1.0f;
+        ASSERT_NEAR(x(), from, 1e-3);
+        auto tap = [&](const Tap& t, bool flip) {
+            std::string what = t.what;
+            if (flip) what = what == "right" ? "left" : what == "vpravo" ? "vlevo" : what;
+            if (std::string(t.kind) == "key") game.run({{"cmd", "key"}, {"key", what}, {"action", "tap"}});
+            else game.run({{"cmd", "press"}, {"op", what}});
+        };
+        tap(right[i][0], i == 1);
+        game.t.frames(2);
+        EXPECT_NE(x(), from) << "on its way";
+        tap(right[i][1], i == 1);
+        game.t.frames(16);
+        EXPECT_NEAR(x(), from + dir * 2 * lift::kPosX, 1e-4) << "the second tap is made from the lane reached";
+    }
+    // Three quick taps towards the edge stop the car on the edge lane, not outside the shaft.
+    for (int i = 0; i < 3; ++i) {
+        game.run({{"cmd", "key"}, {"key", "right"}, {"action", "tap"}});
+        game.t.frames(1);
+    }
+    game.t.frames(20);
+    EXPECT_NEAR(x(), lift::kPosX, 1e-4);
     EXPECT_NEAR(game.g().lift->worldPosition().y, Lift::kCarY, 1e-3);
 }
 
-TEST(LiftScene, PauseFreezesTheShaftWhileTheArrowsStillSteer) {
-    LiftGame game("pause");
+TEST(LiftScene, PauseFreezesTheShaftAndTheArrowsAndTheContinueShowsTheShaft) {
+    LiftGame game("pause", "fill");
     game.enter();
     game.begin();
     game.run({{"cmd", "press"}, {"op", "pause"}});
@@ -219,14 +240,33 @@ TEST(LiftScene, PauseFreezesTheShaftWhileTheArrowsStillSteer) {
     EXPECT_LT(game.panelY(), paused);
     game.run({{"cmd", "press"}, {"op", "pause"}});
     const float frozen = game.panelY();
-    // The start block's walls stand beside the car: the key runs it into one under the pause panel.
+    const float carX = game.g().lift->worldPosition().x;
+    // The start block's walls stand beside the car: a key under the pause panel would run it into one.
     game.run({{"cmd", "key"}, {"key", "left"}, {"action", "tap"}});
-    ASSERT_TRUE(game.waitFor([&] { return game.car().b; }, 1));
-    game.run({{"cmd", "press"}, {"op", "cont"}});
     game.t.seconds(0.5);
-    EXPECT_EQ(game.panelY(), frozen) << "a crashed run does not move on";
-    game.t.seconds(1);
-    EXPECT_TRUE(game.shown("panelLose"));
+    EXPECT_EQ(game.g().lift->worldPosition().x, carX) << "the keys do not steer while paused";
+    EXPECT_FALSE(game.car().b);
+    EXPECT_EQ(game.panelY(), frozen);
+    game.run({{"cmd", "press"}, {"op", "cont"}});
+    game.t.seconds(0.2);
+    EXPECT_LT(game.panelY(), frozen);
+    EXPECT_EQ(game.g().lift->worldPosition().x, carX) << "nor after it";
+    // A crash past the bar's first share, its advert watched: the shaft goes on in view.
+    game.ghost(true);
+    ASSERT_TRUE(game.waitFor([&] { return game.g().fillAmount() > 0.3f; }, 40));
+    game.ghost(false);
+    game.run({{"cmd", "press"}, {"op", "vpravo"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.car().b; }, 20));
+    game.t.seconds(1.3);
+    if (game.t.engine.ads().showing()) game.t.engine.ads().closeCurrent();
+    game.t.frames(2);
+    ASSERT_TRUE(game.shown("WindowContinue"));
+    game.run({{"cmd", "press"}, {"op", "showReward"}});
+    ASSERT_TRUE(game.waitFor([&] { return !game.t.engine.ads().showing(); }, 8));
+    game.t.frames(2);
+    EXPECT_FALSE(game.shown("panelPause"));
+    EXPECT_FALSE(game.shown("panelMain"));
+    EXPECT_FALSE(game.shown("panelLose"));
 }
 
 TEST(LiftScene, ACrashOffersTheContinueOnlyBetweenFifteenAndNinetyFivePercentOfTheBar) {

@@ -224,8 +224,13 @@ TEST(ParaScene, ANewRunAfterTheLockStartsFreshAndCanBeWonAgain) {
 
 // An attempt turned as the clock runs out is judged first: the last pair still wins, a miss loses.
 TEST(ParaScene, TheLastAttemptBeforeTheClockEndsIsJudgedFirst) {
-    for (bool pair : {true, false}) {
-        ParaGame game(pair ? "last-pair" : "last-miss", "none");
+    struct Case {
+        bool pair, paused;  // paused: while the clock shows 00:00 and the verdict is still to come
+    };
+    for (const Case c : {Case{true, false}, Case{false, false}, Case{false, true}}) {
+        const bool pair = c.pair;
+        SCOPED_TRACE(c.paused ? "paused at 00:00" : "");
+        ParaGame game(std::string(pair ? "last-pair" : "last-miss") + (c.paused ? "-paused" : ""), "none");
         game.enter();
         game.begin();
         game.findPairs(Para::kPairs - 1 - (pair ? 0 : 1));
@@ -238,6 +243,14 @@ TEST(ParaScene, TheLastAttemptBeforeTheClockEndsIsJudgedFirst) {
         game.t.seconds(0.3);
         EXPECT_EQ(game.text("txtTimeGame"), "00:00");
         EXPECT_FALSE(game.shown("panelLose")) << "the verdict comes first";
+        if (c.paused) {
+            game.run({{"cmd", "press"}, {"op", "pause"}});
+            game.t.seconds(3);
+            EXPECT_FALSE(game.shown("panelLose"));
+            game.run({{"cmd", "press"}, {"op", "cont"}});
+            game.t.frames(2);
+            EXPECT_EQ(game.text("txtTimeGame"), "00:00") << "the clock does not count back up";
+        }
         game.t.seconds(Para::kJudgeSeconds + Para::kWinSeconds);
         EXPECT_EQ(game.shown("panelWinnerCount"), pair) << pair;
         EXPECT_EQ(game.shown("panelLose"), !pair) << pair;

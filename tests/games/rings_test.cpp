@@ -16,7 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/time/clock.h"
-#include "tests/support/play_game.h"
+#include "tests/games/rings_game.h"
 
 namespace {
 
@@ -24,19 +24,9 @@ namespace rings = pirouelle::rings;
 using pirouelle::BallRotate;
 using pirouelle::RingScript;
 using pirouelle::Rings;
-
-float wrap180(float deg) {
-    deg = std::fmod(deg + 180.0f, 360.0f);
-    return (deg < 0 ? deg + 360.0f : deg) - 180.0f;
-}
-
-// A segment's width in degrees, read from its collider (the last point of the outer arc).
-float arcWidth(const eng::GameObject& segment) {
-    const auto& pts = segment.get<eng::PolygonCollider2D>()->points;
-    const eng::Vec2 p = pts[pts.size() / 2 - 1];
-    float w = eng::radToDeg(std::atan2(p.y, p.x));
-    return w <= 0 ? w + 360 : w;
-}
+using rings_testing::arcWidth;
+using rings_testing::RingsGame;
+using rings_testing::wrap180;
 
 // ---- Rules -------------------------------------------------------------------------------------------
 
@@ -95,12 +85,14 @@ TEST(RingsRules, FirstRingsAndTheLastComeFromTheirTemplates) {
 
 // ---- Every remaining colour can be hit --------------------------------------------------------------
 
-// Records the first thing a ball touches.
+// Records the first thing a ball touches, and when the ball is gone (the scene frees it).
 struct HitProbe : eng::Component {
     std::string* hit = nullptr;
+    bool* gone = nullptr;
     void onCollisionEnter(const eng::Contact& c) override {
         if (hit->empty()) *hit = c.other.name();
     }
+    ~HitProbe() override { *gone = true; }
 };
 
 struct Range {
@@ -112,13 +104,17 @@ struct Range {
         ring.t->transform.localRotation = angle;
         ring.speed = speed;
         std::string hit;
+        bool gone = false;
         eng::GameObject& ball = t.engine.scenes().instantiate(rings::ballTemplate(), "ball");
         ball.setLocalPosition(eng::Vec3{ballAt.x, ballAt.y, -0.5f});
-        ball.add<HitProbe>().hit = &hit;
+        auto& probe = ball.add<HitProbe>();
+        probe.hit = &hit;
+        probe.gone = &gone;
         t.frames(1);
-        ball.get<eng::RigidBody2D>()->addImpulse({0, 18});
-        for (int f = 0; f < 40 && hit.empty() && !ball.destroyed(); ++f) t.frames(1);
-        if (!ball.destroyed()) t.engine.scenes().destroy(ball);
+        if (!gone) ball.get<eng::RigidBody2D>()->addImpulse({0, 18});
+        // The ball may be freed by the scene: only the probe's flag is read after a frame.
+        for (int f = 0; f < 40 && hit.empty() && !gone; ++f) t.frames(1);
+        if (!gone) t.engine.scenes().destroy(ball);
         t.frames(1);
         return hit;
     }
@@ -163,56 +159,6 @@ TEST(RingsReach, EveryColourLeftOnARingCanBeHitFromTheShooterAtEverySpeed) {
 
 // ---- The real scene ----------------------------------------------------------------------------------
 
-struct RingsGame : testing_support::PlayGame<Rings> {
-    explicit RingsGame(const std::string& name, const char* ads = "fill")
-        : PlayGame({"Rings", "rings", "startGame",
-                    {{"PathUp", "blusa/5"}, {"PathDown", "jubka/2"}, {"PathShoes", "shoes/3"}, {"PathPet", "pet/2"}}},
-                   name, ads) {}
-
-    // Aims the ball at a segment of its own colour (or, when `wrong`, of another) and shoots it by
-    // tapping the game. The ball needs about eight frames from the decision to its contact.
-    void shoot(bool wrong = false) {
-        ASSERT_TRUE(waitFor([&] { return g().ball() && g().ball()->flagpress && g().ring(); }, 5))
-            << "keys " << g().countKey << ", colours left " << g().currentList.size() << ", ball " << (g().ballGo != nullptr)
-            << ", ring " << (g().ring() != nullptr) << ", hearts " << g().countLose;
-        std::vector<eng::GameObject*> targets, all = g().ring()->remaining();
-        for (eng::GameObject* s : all)
-            if ((s->tag() == g().currentColor) != wrong) targets.push_back(s);
-        ASSERT_FALSE(targets.empty()) << (wrong ? "no other colour left for a wrong shot"
-                                                : "the ball's colour " + g().currentColor + " is not on the ring");
-        eng::GameObject* target = targets.front();
-        const float width = arcWidth(*target);
-        for (int f = 0; f < 600; ++f) {
-            const float speed = g().ring()->speed;
-            const float middle = target->worldRotation() + width / 2 + speed * 8;
-            if (std::fabs(wrap180(middle + 90)) <= std::fabs(speed) * 0.6f + 0.2f) break;
-            t.frames(1);
-        }
-        run({{"cmd", "press"}, {"op", "press"}});
-        ASSERT_TRUE(waitFor([&] { return g().ballGo == nullptr; }, 2)) << "the shot ball hit nothing";
-    }
-    // Clears rings until the lock is open and the present waits.
-    void clearRings() {
-        for (int shot = 0; shot < 80; ++shot) {
-            const bool more = waitFor([&] { return (g().ball() && g().ball()->flagpress) || shown("finger"); }, 8);
-            ASSERT_TRUE(more) << "neither a ball nor the present came";
-            if (shown("finger")) break;
-            shoot();
-            if (testing::Test::HasFatalFailure()) return;
-        }
-        ASSERT_TRUE(waitFor([&] { return shown("finger"); }, 5));
-        EXPECT_EQ(g().countLose, 3) << "every shot was aimed at its own colour";
-    }
-    void loseHearts(int n) {
-        for (int i = 0; i < n; ++i) {
-            shoot(true);
-            if (testing::Test::HasFatalFailure()) return;
-            t.seconds(0.6);
-        }
-        t.seconds(1.0);
-    }
-};
-
 TEST(RingsScene, StartsWithTheLevelsKeysAndTheGirlInHerOutfit) {
     RingsGame game("start");
     game.enter(2);
@@ -241,6 +187,77 @@ TEST(RingsScene, PauseHoldsTheRingAndContinueTurnsItAgain) {
     game.t.seconds(0.5);
     EXPECT_FALSE(game.shown("panelMain"));
     EXPECT_LT(game.g().currentRing->transform.localRotation, held) << "level 1 turns clockwise";
+}
+
+TEST(RingsScene, PauseHoldsAKeyInFlightAndTheRingThatFollowsIt) {
+    RingsGame game("pause-key");
+    game.enter();
+    game.begin();
+    ASSERT_TRUE(game.waitFor([&] { return game.g().ball() != nullptr; }, 2));
+    for (int i = 0; i < 3 && !game.g().currentList.empty(); ++i) game.shoot();
+    ASSERT_TRUE(game.g().currentList.empty()) << "the first ring has three segments";
+    ASSERT_TRUE(game.waitFor([&] { return game.shown("Luchi"); }, 1));
+    game.run({{"cmd", "press"}, {"op", "pause"}});
+    game.t.seconds(4);
+    EXPECT_EQ(game.g().countKey, 0) << "the key waits in its flight";
+    EXPECT_TRUE(game.shown("Luchi"));
+    if (eng::GameObject* ring = game.g().currentRing) {
+        const float held = ring->transform.localRotation;
+        game.t.seconds(1);
+        EXPECT_EQ(ring->transform.localRotation, held) << "no ring turns under the pause panel";
+    }
+    game.run({{"cmd", "press"}, {"op", "cont"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.g().countKey == 1; }, 4));
+    ASSERT_TRUE(game.waitFor([&] { return game.g().ball() && game.g().ring(); }, 2));
+    const float turning = game.g().currentRing->transform.localRotation;
+    game.t.seconds(0.3);
+    EXPECT_NE(game.g().currentRing->transform.localRotation, turning);
+}
+
+TEST(RingsScene, ABallInFlightWaitsOutThePauseAndTheLastHeartClosesIt) {
+    RingsGame game("pause-ball");
+    game.enter();
+    game.begin();
+    game.loseHearts(2);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_EQ(game.g().countLose, 1);
+    game.shoot(true, false);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    game.run({{"cmd", "press"}, {"op", "pause"}});
+    game.t.seconds(2);
+    EXPECT_NE(game.g().ballGo, nullptr) << "the ball hangs where it was";
+    EXPECT_EQ(game.g().countLose, 1);
+    game.run({{"cmd", "press"}, {"op", "cont"}});
+    ASSERT_TRUE(game.waitFor([&] { return game.g().ballGo == nullptr; }, 2)) << "and flies on after";
+    EXPECT_EQ(game.g().countLose, 0);
+    game.t.frames(2);
+    ASSERT_FALSE(game.shown("panelLose")) << "the lose panel comes a second later";
+    EXPECT_FALSE(game.object("pauseBtn")["interactable"].get<bool>());
+    game.g().pause();
+    EXPECT_FALSE(game.shown("panelPause"));
+    ASSERT_TRUE(game.waitFor([&] { return game.t.engine.ads().showing(); }, 3)) << "the first loss's interstitial";
+    game.t.engine.ads().closeCurrent();
+    game.t.frames(2);
+    EXPECT_TRUE(game.shown("panelLose"));
+    EXPECT_FALSE(game.shown("panelPause"));
+}
+
+TEST(RingsScene, ATapOnTheBallTheGirlOrThePresentShoots) {
+    RingsGame game("tap-ball");
+    game.enter();
+    game.begin();
+    for (const char* where : {"ball", "Girl", "present"}) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(game.waitFor([&] { return game.g().ball() && game.g().ball()->flagpress; }, 3));
+        eng::GameObject* o = game.t.engine.scenes().find(where);
+        ASSERT_NE(o, nullptr);
+        const eng::Vec3 at = o->worldPosition();
+        for (const char* action : {"down", "up"})
+            game.run({{"cmd", "pointer"}, {"action", action}, {"world", {at.x, at.y + 0.2f}}});
+        game.t.frames(1);
+        EXPECT_FALSE(game.g().ball() && game.g().ball()->flagpress) << "the ball is on its way";
+        game.t.seconds(2.5);
+    }
 }
 
 TEST(RingsScene, ABallThroughAGapIsReplacedWithoutLosingAHeart) {

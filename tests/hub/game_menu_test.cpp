@@ -9,6 +9,7 @@
 #include "hub/main_scene.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Hub : Game {
         t.frames(2);
     }
     pirouelle::ScriptMainScene& hub() {
-        return *t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
+        return testing_support::hub(t.engine);
     }
     // The game's run was won that many seconds ago.
     void won(const char* scene, int secondsAgo) {
@@ -193,6 +194,31 @@ TEST(GameMenu, NoAdvertButtonWithoutALoadedAdvert) {
     EXPECT_FALSE(g.active("RingsOpenAdsBtn"));
 }
 
+TEST(GameMenu, TheAdvertButtonShowsExactlyWhileAnAdvertIsLoadedAndAFailedRequestIsMadeAgain) {
+    Hub g("advert-again");
+    g.run({{"cmd", "ads"}, {"mode", "none"}});
+    g.reloadMain();
+    g.won("Rings", 300);
+    g.won("Lift", 100);
+    g.openMenu();
+    g.t.seconds(2);
+    EXPECT_FALSE(g.active("RingsOpenAdsBtn")) << "nothing filled";
+    // The network comes back: the next opening asks again, and the button comes with the advert.
+    g.run({{"cmd", "ads"}, {"mode", "fill"}});
+    g.press("closeGame");
+    g.t.seconds(1);
+    g.openMenu();
+    g.t.seconds(2);
+    EXPECT_TRUE(g.active("RingsOpenAdsBtn"));
+    EXPECT_TRUE(g.active("LiftOpenAdsBtn"));
+    // Watched for Rings while the next request does not fill: Lift's button goes with the advert.
+    g.run({{"cmd", "ads"}, {"mode", "none"}});
+    g.press("opentRewardGame:Rings");
+    g.t.seconds(7);
+    EXPECT_TRUE(g.resting("Lift"));
+    EXPECT_FALSE(g.active("LiftOpenAdsBtn")) << "no button without an advert behind it";
+}
+
 TEST(GameMenu, TheOutfitCheckRefusesAnUnreadyGirlAndTicksWhatSheHas) {
     struct Case {
         const char* op;
@@ -244,11 +270,16 @@ TEST(GameMenu, TheOutfitCheckRefusesAnUnreadyGirlAndTicksWhatSheHas) {
                 auto* o = g.t.engine.scenes().findAllByName(tick, true)[0];
                 EXPECT_EQ(o->activeSelf(), c.ticks[i] != ' ') << what << " " << tick;
                 if (c.ticks[i] != ' ') {
-                    EXPECT_EQ(g.object(tick)["sprite"], c.ticks[i] == '+' ? "ui/mark/tick_on" : "ui/mark/tick_off")
+                    EXPECT_EQ(g.object(tick)["sprite"], c.ticks[i] == '+' ? "ui/mark/tick_on" : "ui/mark/not_yet")
                         << what << " " << tick;
                 }
             }
             EXPECT_EQ(g.object("wordOuterwearTxt")["text"], scene == "Para" ? "Put on a swimsuit" : "Get dressed");
+            // The OK button stands right under the last line shown: no empty row between.
+            const int lines = scene == "Para" ? 2 : 3;
+            const float lastLine = g.object(lines == 2 ? "g2" : "g3")["screen"][1].get<float>();
+            const float ok = g.object("ReadyOk")["screen"][1].get<float>();
+            EXPECT_NEAR(ok - lastLine, 136, 1) << what;  // as under the full list
             g.press("ReadyOk");
             EXPECT_FALSE(g.active("panelNoReady")) << what;
             EXPECT_EQ(g.t.engine.scenes().activeName(), "Main") << what;

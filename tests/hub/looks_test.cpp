@@ -11,16 +11,14 @@
 #include "hub/main_scene.h"
 #include "platform/core/scene.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using testing_support::Game;
+using testing_support::hub;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 namespace looks = pirouelle::saved_look;
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
 
 std::string sprite(Game& g, const std::string& layer) {
     auto s = g.object(layer)["sprite"];
@@ -51,7 +49,8 @@ looks::Look lookOf(const Pairs& keys) {
     return look;
 }
 
-void enterHub(Game& g) {
+// Into the hub, its start panel closed when the first start shows it.
+void enterHubOnce(Game& g) {
     g.play();
     g.t.frames(2);
     if (g.object("panelStartGame")["active"] == true) press(g, "closePanelStartGame", 0.1);
@@ -82,7 +81,7 @@ std::string slotLayer(Game& g, int slot, const std::string& layer) {
 
 TEST(Looks, ASavedLookIsShownLiveAndPutOnAgainAfterARestart) {
     Game g("looks-save", "en");
-    enterHub(g);
+    enterHubOnce(g);
     ownEverything(g);
     auto& h = hub(g);
     h.dressup("blusa", 4, 1);
@@ -111,7 +110,7 @@ TEST(Looks, ASavedLookIsShownLiveAndPutOnAgainAfterARestart) {
     g.t.seconds(1);
     g.run({{"cmd", "load"}, {"scene", "StartScene"}});
     g.t.frames(2);
-    enterHub(g);
+    enterHubOnce(g);
     press(g, "openLooks");
     ASSERT_TRUE(slotShowsALook(g, 2));
     g.run({{"cmd", "press"}, {"op", "pressLook:2"}});
@@ -157,7 +156,7 @@ TEST(Looks, ALookIsPutOnByTheWardrobesRulesInOneFrame) {
         {"PathHairUp", "hair_up"}, {"PathUkras", "ukras"},    {"PathGirl", "GIRL"},     {"PathEye", "eye"},
         {"PathPet", "pet"},       {"PathShoes", "shoes"}};
     Game g("looks-rules", "en");
-    enterHub(g);
+    enterHubOnce(g);
     ownEverything(g);
     auto& h = hub(g);
     for (const Case& c : cases) {
@@ -185,7 +184,7 @@ TEST(Looks, ALookIsPutOnByTheWardrobesRulesInOneFrame) {
 
 TEST(Looks, SavingOverALookAsksFirst) {
     Game g("looks-replace", "en");
-    enterHub(g);
+    enterHubOnce(g);
     ownEverything(g);
     const looks::Look first = lookOf({{"PathUp", "blusa/2"}});
     looks::write(g.store(), 1, first);
@@ -210,7 +209,7 @@ TEST(Looks, SavingOverALookAsksFirst) {
 
 TEST(Looks, TheBackKeyClosesTheQuestionThenThePanel) {
     Game g("looks-back", "en");
-    enterHub(g);
+    enterHubOnce(g);
     looks::write(g.store(), 0, lookOf({}));
     press(g, "openLooks");
     press(g, "saveLook:0");
@@ -229,7 +228,7 @@ TEST(Looks, TheBackKeyClosesTheQuestionThenThePanel) {
 
 TEST(Looks, AGarmentNoLongerOwnedIsLeftOffAndTheSlotMarked) {
     Game g("looks-owned", "en");
-    enterHub(g);
+    enterHubOnce(g);
     // After a reset only the first garments are owned; jeans 1 is bought again, blouse 4 is not.
     pirouelle::InfoCloth jeans = pirouelle::defaultCatalogue("jince");
     jeans.info[0].stateCost = true;
@@ -279,7 +278,7 @@ TEST(Looks, OddStoredLooksShowEmptySlotsAndDressNothing) {
         {"far too long", good + std::string(100000, ' ')},
     };
     Game g("looks-odd", "en");
-    enterHub(g);
+    enterHubOnce(g);
     ownEverything(g);
     g.store().setString("Look0", good);
     ASSERT_TRUE(looks::read(g.store(), 0)) << "the game's own form is read";

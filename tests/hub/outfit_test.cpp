@@ -10,20 +10,18 @@
 #include "platform/anim/particle_system.h"
 #include "platform/input/input.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using testing_support::Game;
+using testing_support::hub;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 const char* const kLayers[] = {"GIRL", "eye", "closeEye", "lips", "hair_down", "hair_up", "up", "down", "sviter",
                                "shoes", "sumki", "ukras", "ear", "access", "pet"};
 const char* const kEffects[] = {"effectDressUp", "effectShortJubka", "effectObuv", "effectPlatya",
                                 "effectHair",    "effectJince",      "effectPet"};
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
 
 std::string sprite(Game& g, const std::string& layer) {
     auto s = g.object(layer)["sprite"];
@@ -46,11 +44,10 @@ std::vector<std::string> effectSounds(Game& g) {
 }
 
 // The hub on a later start, with the first outfit plus these stored values.
-void enterHub(Game& g, const Pairs& stored = {}) {
-    g.play();
-    for (auto& [key, value] : stored) g.store().setString(key, value);
-    g.run({{"cmd", "load"}, {"scene", "Main"}});
-    g.t.frames(2);
+void enterHubStoring(Game& g, const Pairs& stored = {}) {
+    testing_support::enterHubWith(g, [&](eng::Store& s) {
+        for (auto& [key, value] : stored) s.setString(key, value);
+    });
     effectSounds(g);
 }
 
@@ -159,7 +156,7 @@ TEST(HubOutfit, DressingFollowsTheRulesBetweenGarments) {
     int i = 0;
     for (const Case& c : cases) {
         Game g("outfit-rule-" + std::to_string(i++), "en");
-        enterHub(g, c.stored);
+        enterHubStoring(g, c.stored);
         for (const Dress& d : c.dress) hub(g).dressup(d.type, d.num, 1);
         g.t.seconds(c.wait);
         expectOutfit(g, c.keys, c.sprites, c.name);
@@ -175,7 +172,7 @@ TEST(HubOutfit, DressingFollowsTheRulesBetweenGarments) {
 
 TEST(HubOutfit, ADressChosenJustBeforeLeavingIsWornOnReturn) {
     Game g("outfit-dress-leave", "en");
-    enterHub(g, {{"PathUp", "blusa/1"}, {"PathDown", "jince/1"}});
+    enterHubStoring(g, {{"PathUp", "blusa/1"}, {"PathDown", "jince/1"}});
     hub(g).dressup("platya", 2, 1);
     g.t.seconds(0.2);
     g.run({{"cmd", "press"}, {"op", "loadScreenshot"}});
@@ -188,7 +185,7 @@ TEST(HubOutfit, ADressChosenJustBeforeLeavingIsWornOnReturn) {
 
 TEST(HubOutfit, PetsShowTheirOwnEyesAndTail) {
     Game g("outfit-pets", "en");
-    enterHub(g);
+    enterHubStoring(g);
     for (auto [num, cat] : {std::pair{0, true}, {1, false}, {0, true}}) {
         hub(g).dressup("pet", num, 1);
         for (const char* part : {"eyeCat", "hvostCat"}) EXPECT_EQ(active(g, part), cat) << part << num;
@@ -210,7 +207,7 @@ TEST(HubOutfit, TheNextStartRestoresTheSameOutfitSilently) {
     int i = 0;
     for (const auto& outfit : outfits) {
         Game g("outfit-restore-" + std::to_string(i++), "en");
-        enterHub(g);
+        enterHubStoring(g);
         for (const Dress& d : outfit) hub(g).dressup(d.type, d.num, 1);
         g.t.seconds(1);
         std::map<std::string, std::string> dressed;
@@ -318,7 +315,7 @@ TEST(HubOutfit, TouchingAWornGarmentTakesItOff) {
     int i = 0;
     for (const Case& c : cases) {
         Game g("outfit-touch-" + std::to_string(i++), "en");
-        enterHub(g, c.stored);
+        enterHubStoring(g, c.stored);
         g.run({{"cmd", "tap"}, {"name", c.tap}});
         expectOutfit(g, c.keys, c.sprites, c.name);
         for (auto [name, on] : c.shown) EXPECT_EQ(active(g, name), on) << c.name << " " << name;
@@ -329,7 +326,7 @@ TEST(HubOutfit, TouchingAWornGarmentTakesItOff) {
 
 TEST(HubOutfit, TheTouchReachesTheTopmostGarmentThere) {
     Game g("outfit-topmost", "en");
-    enterHub(g, {{"PathUp", "blusa/1"}, {"PathSviter", "sviter/1"}});
+    enterHubStoring(g, {{"PathUp", "blusa/1"}, {"PathSviter", "sviter/1"}});
     auto& h = hub(g);
     // The middle of her chest, where the sweater covers the blouse.
     eng::Vec3 girl = h.GIRL->worldPosition();
@@ -349,7 +346,7 @@ TEST(HubOutfit, TheTouchReachesTheTopmostGarmentThere) {
 
 TEST(HubOutfit, WithAPanelOpenTouchingDoesNothing) {
     Game g("outfit-panel", "en");
-    enterHub(g, {{"PathUp", "blusa/1"}, {"PathShoes", "shoes/1"}});
+    enterHubStoring(g, {{"PathUp", "blusa/1"}, {"PathShoes", "shoes/1"}});
     auto& h = hub(g);
     auto& input = g.t.engine.input();
     auto blouse = g.driver.tapPoint(*h.up);

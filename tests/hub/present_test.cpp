@@ -9,24 +9,12 @@
 #include "platform/input/input.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using testing_support::Game;
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
-
-void enterHub(Game& g) {
-    g.play();
-    g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
-}
-
-void reloadHub(Game& g) {
-    g.run({{"cmd", "load"}, {"scene", "Main"}});
-    g.t.frames(2);
-}
+using testing_support::hub;
 
 bool active(Game& g, const std::string& name) { return g.object(name)["active"].get<bool>(); }
 

@@ -14,16 +14,14 @@
 #include "platform/device/device.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using pirouelle::ClassWindowProduct;
 using pirouelle::InfoCloth;
 using testing_support::Game;
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
+using testing_support::hub;
 
 bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 // A tile's parts keep their own state while the list is hidden behind the product window.
@@ -35,23 +33,20 @@ struct Progress {
     int level = 1, experience = 0, coin = 120, crystall = 5, endGame = 0;
 };
 
+// A second after the hub opens: its windows have settled.
+constexpr int kSettle = 60;
+
 // The hub on a later start with that progress; the shop advert has loaded.
-void enterHub(Game& g, const Progress& p = {}) {
-    g.play();
-    auto& s = g.store();
-    s.setInt("Level", p.level);
-    s.setInt("Experience", p.experience);
-    s.setInt("Coin", p.coin);
-    s.setInt("Crystall", p.crystall);
-    s.setInt("EndGameExp", p.endGame);
-    g.run({{"cmd", "load"}, {"scene", "Main"}});
-    g.t.seconds(1);
+void enterHubAt(Game& g, const Progress& p = {}) {
+    testing_support::enterHubWith(g, [&](eng::Store& s) {
+        s.setInt("Level", p.level);
+        s.setInt("Experience", p.experience);
+        s.setInt("Coin", p.coin);
+        s.setInt("Crystall", p.crystall);
+        s.setInt("EndGameExp", p.endGame);
+    }, kSettle);
 }
 
-void reloadHub(Game& g) {
-    g.run({{"cmd", "load"}, {"scene", "Main"}});
-    g.t.seconds(1);
-}
 
 // Most type buttons lie beyond the row's visible part: the button's operation is called directly.
 void choose(Game& g, const std::string& type) {
@@ -133,7 +128,7 @@ TEST(Purchase, PaysCoinsWithinTheLevelAndCrystalsAboveIt) {
     };
     for (const Case& c : cases) {
         Game g("buy-table", "en");
-        enterHub(g, c.before);
+        enterHubAt(g, c.before);
         buy(g, c.type, c.index);
         expectProgress(g, c.after, c.type);
         EXPECT_TRUE(stored(g, c.type).info[size_t(c.index)].stateCost) << c.type;
@@ -157,9 +152,9 @@ TEST(Purchase, ChargesTheGamesOwnPriceWhateverTheStoredListSays) {
     for (const json& change : changes) {
         for (int level : {3, 1}) {
             Game g("buy-odd-price", "en");
-            enterHub(g, {level, 0, 120, 5});
+            enterHubAt(g, {level, 0, 120, 5});
             g.store().setString("jince", jinceWith(3, change));
-            reloadHub(g);
+            reloadHub(g, kSettle);
             buy(g, "jince", 3);
             const Progress after = level == 3 ? Progress{3, 12, 75, 5} : Progress{1, 7, 120, 2};
             expectProgress(g, after, change.dump() + " at level " + std::to_string(level));
@@ -185,9 +180,9 @@ TEST(Purchase, AStoredListKeepsItsPurchasesWhenItIsOddlyWrittenOrSized) {
                                  withLength(+1)};
     for (const std::string& text : texts) {
         Game g("buy-odd-owned", "en");
-        enterHub(g);
+        enterHubAt(g);
         g.store().setString("jince", text);
-        reloadHub(g);
+        reloadHub(g, kSettle);
         choose(g, "jince");
         EXPECT_EQ(stored(g, "jince"), owned) << text;
         EXPECT_EQ(hub(g).classWP.size(), owned.info.size()) << text;
@@ -202,7 +197,7 @@ TEST(Purchase, TooLittleMoneyOpensTheShopAndBuysNothing) {
     } cases[] = {{"platya", 1, {1, 0, 39, 5}}, {"eye", 5, {1, 0, 120, 5}}};  // 40 coins; 6 crystals
     for (const Case& c : cases) {
         Game g("buy-short", "en");
-        enterHub(g, c.p);
+        enterHubAt(g, c.p);
         buy(g, c.type, c.index);
         auto& h = hub(g);
         EXPECT_TRUE(shown(h.panelShop)) << c.type;
@@ -214,7 +209,7 @@ TEST(Purchase, TooLittleMoneyOpensTheShopAndBuysNothing) {
 
 TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     Game g("buy-level", "en");
-    enterHub(g, {1, 48, 120, 5});
+    enterHubAt(g, {1, 48, 120, 5});
     buy(g, "jince", 0);
     EXPECT_EQ(g.store().getInt("Level"), 2);
     EXPECT_EQ(g.store().getInt("Experience"), 3);
@@ -235,6 +230,21 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_FALSE(shown(mark));
 }
 
+TEST(Shop, AShopAdvertThatDidNotFillIsAskedForAgainAtTheNextOpening) {
+    Game g("shop-advert-again", "en");
+    enterHub(g);
+    g.run({{"cmd", "ads"}, {"mode", "none"}});
+    reloadHub(g);
+    g.t.seconds(2);
+    auto* ad = pirouelle::findAdvert(g.t.engine);
+    ASSERT_NE(ad, nullptr);
+    ASSERT_FALSE(ad->getActiveShop());
+    g.run({{"cmd", "ads"}, {"mode", "fill"}});
+    g.run({{"cmd", "press"}, {"op", "openShop"}});
+    g.t.seconds(2);
+    EXPECT_TRUE(ad->getActiveShop()) << "the reward's button has an advert behind it again";
+}
+
 // Whatever a purchase earns is stored in the frame the garment becomes owned: its price, its experience,
 // and a level it reaches with that level's gifts. The counters count it in later; leaving for the photo
 // scene before they do loses nothing.
@@ -250,7 +260,7 @@ TEST(Purchase, OwnershipPaymentExperienceAndLevelGiftsAreStoredInTheFrameOfTheBu
     };
     for (const Case& c : cases) {
         Game g("buy-atomic", "en");
-        enterHub(g, c.before);
+        enterHubAt(g, c.before);
         choose(g, c.type);
         hub(g).classWP.at(size_t(c.index))->press();
         g.t.frames(30);
@@ -278,7 +288,7 @@ TEST(Purchase, OwnershipPaymentExperienceAndLevelGiftsAreStoredInTheFrameOfTheBu
 // is sold for the crystals its window showed.
 TEST(Purchase, ALockedTileOpenedAfterALevelUpChargesWhatItsWindowShowed) {
     Game g("buy-after-level-up", "en");
-    enterHub(g, {1, 48, 120, 5});
+    enterHubAt(g, {1, 48, 120, 5});
     buy(g, "jince", 0);  // level 2; jince 2 (level 2, 2 crystals or 25 coins) still shows its lock
     ASSERT_EQ(g.store().getInt("Level"), 2);
     ClassWindowProduct& tile = *hub(g).classWP.at(1);
@@ -295,7 +305,7 @@ TEST(Purchase, ALockedTileOpenedAfterALevelUpChargesWhatItsWindowShowed) {
 
 TEST(Purchase, OnceTheLastLevelIsFullPurchasesGiveNoExperience) {
     Game g("buy-end", "en");
-    enterHub(g, {5, 1000, 120, 5, 1});
+    enterHubAt(g, {5, 1000, 120, 5, 1});
     buy(g, "jince", 0);
     expectProgress(g, {5, 1000, 100, 5}, "end of progression");
     EXPECT_EQ(g.store().getInt("EndGameExp"), 1);
@@ -303,7 +313,7 @@ TEST(Purchase, OnceTheLastLevelIsFullPurchasesGiveNoExperience) {
 
 TEST(Purchase, AGarmentTakenForAnAdvertCostsNothing) {
     Game g("buy-advert", "en");
-    enterHub(g, {1, 0, 120, 5});
+    enterHubAt(g, {1, 0, 120, 5});
     auto& h = hub(g);
     ClassWindowProduct* offered = nullptr;
     for (int round = 0; round < 100 && !offered; ++round) {
@@ -326,7 +336,7 @@ TEST(Purchase, AGarmentTakenForAnAdvertCostsNothing) {
 
 TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
     Game g("buy-advert-closed", "en");
-    enterHub(g, {1, 0, 120, 5});
+    enterHubAt(g, {1, 0, 120, 5});
     auto& h = hub(g);
     ClassWindowProduct* offered = nullptr;
     for (int round = 0; round < 100 && !offered; ++round) {
@@ -351,7 +361,7 @@ TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
 
 TEST(Exchange, GivesTheLevelsRateAndKeepsTheAmountWithinTheCrystals) {
     Game g("exchange", "en");
-    enterHub(g, {3, 0, 100, 4});
+    enterHubAt(g, {3, 0, 100, 4});
     g.run({{"cmd", "press"}, {"op", "openShop"}});
     g.t.frames(30);
     struct Step {
@@ -377,7 +387,7 @@ TEST(Exchange, GivesTheLevelsRateAndKeepsTheAmountWithinTheCrystals) {
 
 TEST(TimedRewards, CountDownFromTheTakenTimeAndOfferTheLevelsAmount) {
     Game g("timed", "en");
-    enterHub(g, {2, 0, 120, 5});
+    enterHubAt(g, {2, 0, 120, 5});
     g.store().setString("TimeBuy1", g.t.engine.clock().nowText());
     g.run({{"cmd", "clock"}, {"advance", 40 * 60}});
     g.run({{"cmd", "press"}, {"op", "openShop"}});

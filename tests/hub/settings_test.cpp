@@ -11,29 +11,16 @@
 #include "platform/resources/resources.h"
 #include "platform/ui/dropdown.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using testing_support::Game;
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
-
-// In the hub with the first start's tutorial put away.
-void enterHub(Game& g) {
-    g.play();
-    g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
-}
+using testing_support::hub;
 
 void openSettings(Game& g) {
     g.run({{"cmd", "press"}, {"op", "openSetting"}});
     g.t.seconds(0.5);
-}
-
-void reloadHub(Game& g) {
-    g.run({{"cmd", "load"}, {"scene", "Main"}});
-    g.t.frames(2);
 }
 
 bool active(Game& g, const std::string& name) { return g.object(name)["active"].get<bool>(); }

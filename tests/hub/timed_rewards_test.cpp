@@ -11,24 +11,16 @@
 #include "platform/anim/animator.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using testing_support::Game;
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
+using testing_support::hub;
 
 bool shown(const eng::GameObject* o) { return pirouelle::view::shown(o); }
 std::string text(Game& g, const std::string& name) { return g.object(name)["text"].get<std::string>(); }
 bool markMoving(const eng::GameObject* mark) { return mark->get<eng::Animator>()->enabled(); }
-
-// Past the first start's tutorial.
-void firstStart(Game& g) {
-    g.play();
-    g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
-}
 
 // A later start of the hub at that level, with the daily present waiting or already taken today.
 void startHub(Game& g, int level, bool presentWaiting) {
@@ -65,7 +57,7 @@ TEST(TimedRewards, EachRewardRestsItsLevelsTimeAndOffersItsLevelsAmount) {
         {2, 5, 0, "02:00:00", "5"},    {2, 1, 119, "00:01:00", "3"}, {2, 4, 30, "01:30:00", "4"},
     };
     Game g("timed-table", "en");
-    firstStart(g);
+    enterHub(g);
     for (const Case& c : cases) {
         const std::string n = std::to_string(c.reward);
         startHub(g, c.level, true);
@@ -83,7 +75,7 @@ TEST(TimedRewards, EachRewardRestsItsLevelsTimeAndOffersItsLevelsAmount) {
 // once, from the first look: neither for ever nor for the hours the clock went back.
 TEST(TimedRewards, AnOddTakenTimeRestsTheRewardOnceForItsLength) {
     Game g("timed-odd", "en");
-    firstStart(g);
+    enterHub(g);
     for (const std::string date : {std::string("garbage"), std::string(),
                                    eng::Clock::format(g.t.engine.clock().now() + std::chrono::hours(6))}) {
         startHub(g, 1, true);
@@ -103,7 +95,7 @@ TEST(TimedRewards, AnOddTakenTimeRestsTheRewardOnceForItsLength) {
 
 TEST(TimedRewards, TheCrystalRewardAtLevelFivePaysFiveAndRestsTwoHoursAgain) {
     Game g("timed-crystals", "en");
-    firstStart(g);
+    enterHub(g);
     startHub(g, 5, true);
     takenAgo(g, "TimeBuy2", 120 * 60);
     openShop(g);
@@ -127,7 +119,7 @@ TEST(TimedRewards, TheCrystalRewardAtLevelFivePaysFiveAndRestsTwoHoursAgain) {
 
 TEST(TimedRewards, WithoutAnAdvertTheCoverGoesButTheTakeButtonWaitsForOne) {
     Game g("timed-no-advert", "en");
-    firstStart(g);
+    enterHub(g);
     g.run({{"cmd", "ads"}, {"mode", "none"}});
     startHub(g, 1, true);
     takenAgo(g, "TimeBuy1", 30 * 60 - 2);
@@ -157,7 +149,7 @@ TEST(RewardWindow, OffersTheReadyCoinRewardOnlyWhenNoPresentWaits) {
                           {"coin reward ready, present waiting", true, 45, false},
                           {"coin reward still resting", false, 44, false}};
     Game g("reward-window-when", "en");
-    firstStart(g);
+    enterHub(g);
     for (const Case& c : cases) {
         takenAgo(g, "TimeBuy1", c.takenMinutesAgo * 60);
         startHub(g, 2, c.presentWaiting);
@@ -172,7 +164,7 @@ TEST(RewardWindow, OffersTheReadyCoinRewardOnlyWhenNoPresentWaits) {
 
 TEST(RewardWindow, TakingItPaysAndRestartsTheShopsCoinReward) {
     Game g("reward-window-take", "en");
-    firstStart(g);
+    enterHub(g);
     takenAgo(g, "TimeBuy1", 31 * 60);
     startHub(g, 1, false);
     g.t.seconds(1);
@@ -193,7 +185,7 @@ TEST(RewardWindow, TakingItPaysAndRestartsTheShopsCoinReward) {
 
 TEST(RewardWindow, AdvertsLeftEarlyPayNothing) {
     Game g("reward-window-early", "en");
-    firstStart(g);
+    enterHub(g);
     takenAgo(g, "TimeBuy1", 31 * 60);
     startHub(g, 1, false);
     g.t.seconds(1);

@@ -1,6 +1,8 @@
 // The wardrobe: type lists, tiles of owned, locked and reachable garments, new marks, the advert offer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/catalogue/catalogue.h"
@@ -8,16 +10,14 @@
 #include "core/view.h"
 #include "hub/main_scene.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 namespace {
 
 using pirouelle::ClassWindowProduct;
 using pirouelle::InfoCloth;
 using testing_support::Game;
-
-pirouelle::ScriptMainScene& hub(Game& g) {
-    return *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-}
+using testing_support::hub;
 
 bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 // A tile's parts keep their own state while the list is hidden behind the product window.
@@ -25,10 +25,7 @@ bool on(const eng::GameObject* o) { return o && o->activeSelf(); }
 
 // The hub on a later start at that level.
 void enterHub(Game& g, int level) {
-    g.play();
-    g.store().setInt("Level", level);
-    g.run({{"cmd", "load"}, {"scene", "Main"}});
-    g.t.frames(2);
+    testing_support::enterHubWith(g, [&](eng::Store& s) { s.setInt("Level", level); });
 }
 
 ClassWindowProduct& tile(Game& g, int id) { return *hub(g).classWP.at(size_t(id)); }
@@ -105,6 +102,23 @@ TEST(Wardrobe, AGarmentAboveTheLevelIsLockedWithItsCrystalsAndLevel) {
         EXPECT_EQ(pirouelle::view::picture(t.valuta),
                   c.locked ? "ui/currency/crystal" : "ui/currency/coin");
     }
+}
+
+TEST(Wardrobe, ALanguageChangeRewordsTheTypeAndTilesInView) {
+    Game g("wardrobe-language", "en");
+    enterHub(g, 2);
+    choose(g, "blusa");
+    const std::string englishType = pirouelle::view::text(hub(g).textNameTypeCloth);
+    ASSERT_EQ(pirouelle::view::text(tile(g, 7).level), "3 lvl");
+    g.store().setString("Lang", "fr");
+    hub(g).LangSystem();  // what the settings' dropdown does
+    g.t.frames(1);
+    const auto& fr = hub(g).lng;
+    const std::string type = pirouelle::view::text(hub(g).textNameTypeCloth);
+    EXPECT_NE(std::find(fr.nameTypeReal.begin(), fr.nameTypeReal.end(), type), fr.nameTypeReal.end()) << type;
+    EXPECT_NE(type, englishType);
+    EXPECT_EQ(pirouelle::view::text(tile(g, 7).level), "3 " + fr.wordLevel);
+    EXPECT_NE(fr.wordLevel, "lvl");
 }
 
 TEST(Wardrobe, PressingANewGarmentClearsItsMarkAndTheTypesMarkGoesWithTheLastOne) {

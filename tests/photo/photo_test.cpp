@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "photo/make_screenshot_by_mouse_click.h"
@@ -111,7 +112,7 @@ TEST(PhotoScene, PicturesOfTheGirlGoIntoTheAlbumNumberedFromOneWithoutTheButtons
     EXPECT_GT(skin.r, skin.b);
 }
 
-TEST(PhotoScene, EveryVisitStartsAgainAtTheFirstPicture) {
+TEST(PhotoScene, AnotherVisitNeverReplacesAnEarlierPicture) {
     PhotoGame game("again");
     game.enter();
     game.capture();
@@ -121,10 +122,24 @@ TEST(PhotoScene, EveryVisitStartsAgainAtTheFirstPicture) {
     ASSERT_EQ(game.t.engine.scenes().activeName(), "Main");
     game.store().setString("PathUp", "blusa/5");
     game.enter();
+    EXPECT_EQ(game.store().getInt("NumScreenshot"), 1);
     game.capture();
-    EXPECT_EQ(game.store().getInt("NumScreenshot"), 2);
-    EXPECT_FALSE(fs::exists(game.album / "Screenshot2.png"));
-    EXPECT_NE(fs::file_size(game.album / "Screenshot1.png"), first) << "the new outfit replaced the first picture";
+    EXPECT_EQ(fs::file_size(game.album / "Screenshot1.png"), first) << "the first picture is kept";
+    EXPECT_TRUE(fs::exists(game.album / "Screenshot2.png"));
+    EXPECT_EQ(game.store().getInt("NumScreenshot"), 3);
+}
+
+TEST(PhotoScene, APhotoTheAlbumCannotTakeIsToldInThePlayersLanguageAndNotCounted) {
+    PhotoGame game("unwritable");
+    game.store().setString("Lang", "es");
+    fs::create_directories(game.album.parent_path());
+    std::ofstream(game.album) << "a file where the album folder should be";
+    game.enter();
+    game.capture();
+    EXPECT_EQ(game.store().getInt("NumScreenshot"), 1) << "a photo that was not saved is not counted";
+    EXPECT_TRUE(game.shown("noticePanel"));
+    EXPECT_EQ(game.object("txtNotice")["text"], "No se pudo guardar la foto.");
+    EXPECT_TRUE(game.shown("foto")) << "the camera can be tried again";
 }
 
 TEST(PhotoScene, TheRightMouseButtonSavesADevelopersCaptureOutsideTheGallery) {

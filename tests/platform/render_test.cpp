@@ -263,6 +263,29 @@ TEST_F(RenderTest, RastersForComposingStayWithinTheirBudget) {
     EXPECT_EQ(again, cache.surface("t/white", 1039, 1039)) << "a recent raster is kept";
 }
 
+// A missing picture is drawn at many sizes frame after frame: the log names it once, not once a frame.
+TEST_F(RenderTest, AMissingPictureIsLoggedOncePerPath) {
+    eng::SpriteCache& cache = t.engine.renderer().sprites();
+    ::testing::internal::CaptureStderr();
+    for (int size : {10, 300, 301, 10}) {
+        EXPECT_EQ(cache.texture("t/gone", size, size), nullptr);
+        EXPECT_EQ(cache.surface("t/gone", size, size), nullptr);
+    }
+    cache.clear();
+    cache.texture("t/gone", 50, 50);
+    cache.texture("t/also_gone", 50, 50);
+    cache.texture("t/white", 50, 50);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"t/gone\""), 1u) << log;
+    EXPECT_EQ(count("\"t/also_gone\""), 1u) << log;
+    EXPECT_EQ(count("t/white"), 0u) << log;
+}
+
 TEST_F(RenderTest, TrailFollowsThePathAndFadesAway) {
     auto& o = t.engine.scenes().create("comet");
     auto& trail = o.add<eng::TrailRenderer>();

@@ -23,16 +23,17 @@ struct Game {
     TestEngine t;
     eng::Driver driver{t.engine};
 
-    static eng::EngineConfig config(const std::string& name, const std::string& language) {
+    static eng::EngineConfig config(const std::string& name, const std::string& language, uint64_t seed = 7) {
         // Tests run as parallel processes and some share a name: each process has its own folder.
         auto dir = std::filesystem::temp_directory_path() /
                    ("pirouelle-e2e-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         auto c = headlessConfig(dir);
         c.systemLanguage = language;
+        c.seed = seed;
         return c;
     }
-    Game(const std::string& name, const std::string& language) : t(config(name, language)) {
+    Game(const std::string& name, const std::string& language, uint64_t seed = 7) : t(config(name, language, seed)) {
         pirouelle::registerScenes(t.engine);
         t.engine.scenes().load("StartScene");
         t.engine.scenes().applyPendingLoad();

@@ -26,7 +26,7 @@ struct GlyphStyle {
 };
 
 // Names: play pause music sound settings close back home shop game gift camera shower plus minus exchange
-// star info tick lock video heart restart exit hanger shield clock like question symbols.
+// star info tick lock video heart restart exit hanger shield clock like question symbols album trash.
 Glyph glyph(const std::string& name);
 std::vector<std::string> glyphNames();
 

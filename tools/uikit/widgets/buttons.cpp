@@ -35,6 +35,7 @@ const Tone& iconTone(const std::string& name) {
         {"star", &tone::yellow},   {"info", &tone::blue},     {"tick", &tone::green},   {"lock", &tone::grey},
         {"video", &tone::green},   {"heart", &tone::pink},    {"restart", &tone::green}, {"exit", &tone::pink},
         {"hanger", &tone::pink},   {"shield", &tone::mint},   {"clock", &tone::lilac},  {"question", &tone::lilac},
+        {"album", &tone::yellow},  {"trash", &tone::red},
     };
     for (const auto& [n, t] : map)
         if (name == n) return *t;

@@ -1,4 +1,7 @@
 // The heads-up display: level badges, coin and crystal icons, value plates and the top band.
+#include <algorithm>
+#include <cmath>
+
 #include "tools/uikit/kit/glyphs.h"
 #include "tools/uikit/widgets/widgets.h"
 
@@ -75,6 +78,21 @@ void makeHud(Catalogue& c) {
         pic.svg().add("<path d='" + stitch +
                       "' fill='none' stroke='#ffffff' stroke-width='4' stroke-dasharray='12 10' opacity='0.85'/>");
         c.save(pic, "ui/hud/top_band", "hub and play scenes: the band behind the HUD along the top edge");
+    }
+    {
+        // The dim's top edge under the band: from y 196 of the screen down to 250, white below the
+        // band's scallops with their shadow and below the experience bar (tinted by the panel).
+        Pic pic(1080, 54);
+        std::string d = "M0 54";
+        for (int x = 0; x <= 1080; x += 5) {
+            const double t = std::fmod(1080.0 - x, 90.0) / 90.0;
+            double y = 206 + 2 * t * (1 - t) * 40;  // the shadow's lower curve
+            if (x >= 316 && x <= 924) y = std::max(y, 222.0);
+            d += "L" + fmt(x) + " " + fmt(y - 196);
+        }
+        d += "L1080 54Z";
+        pic.fill(d, "#ffffff", 1);
+        c.save(pic, "ui/hud/dim_edge", "panels that keep the HUD bright: the dim's top edge along the band");
     }
     for (int level = 1; level <= 5; ++level) {
         Pic pic(170, 170);

@@ -64,7 +64,13 @@ void makeMarks(Catalogue& c) {
     }
     tick(c, "ui/mark/tick_on", tone::green, "#ffffff",
          "checklist tick fulfilled (`GreenGalka`); also the owned tick of a garment tile (`galka`)");
-    tick(c, "ui/mark/tick_off", tone::grey, "#efe8ec", "checklist tick unfulfilled (`shadowGalka`)");
+    tick(c, "ui/mark/tick_off", tone::grey, "#efe8ec", "a grey tick (unused: it reads as done)");
+    {
+        Pic pic(84, 84);
+        candy(pic, circleShape(42, 38, 34), tone::red, 5, 4);
+        drawGlyph(pic, glyph("close"), 42 - 25, 38 - 25, 50, {"#ffffff", "#ffffff", kOutline, 6});
+        c.save(pic, "ui/mark/not_yet", "checklist condition not met yet (`shadowGalka`): a cross, never a tick");
+    }
     {
         Pic pic(64, 64);
         candy(pic, circleShape(32, 29, 26), tone::red, 4, 3.5);

@@ -1,0 +1,26 @@
+// The hub's animation events: its windows' clips close panels and play their sounds through these.
+#include "core/anim/script_on_go.h"
+#include "hub/main_scene.h"
+
+namespace pirouelle {
+
+void fillAnimationEvents(AnimationEvents& events, ScriptMainScene& h) {
+    events.on("closedKassa", [&h] { h.backFromKassa(); });
+    events.on("disPictureProduct", [&h] { h.outWindowProduct(); });
+    events.on("AppearPresentRewardData", [&h] { h.appearRewardPresentData(); });
+    events.on("playCircle1", [&h] { h.PlayCirclePress1(); });
+    events.on("playCircle2", [&h] { h.PlayCirclePress2(); });
+    events.on("disPanGame", [&h] { h.disabledPanel("game"); });
+    events.on("disPanSetting", [&h] { h.disabledPanel("settings"); });
+    events.on("disPanShop", [&h] { h.disabledPanel("shop"); });
+    events.on("disPanPresent", [&h] { h.disabledPanel("present"); });
+    events.on("disPanLooks", [&h] { h.disabledPanel("looks"); });
+    events.on("closeGamePanelSound", [&h] { h.closeGamePanelSound(); });
+    events.on("closeShopPanelSound", [&h] { h.closeShopPanelSound(); });
+    events.on("closePresentPanelSound", [&h] { h.closePresentPanelSound(); });
+    events.on("closeSettingPanelSound", [&h] { h.closeSettingPanelSound(); });
+    events.on("closeLooksPanelSound", [&h] { h.closeLooksPanelSound(); });
+    events.on("openWindowSound", [&h] { h.playEffectsSoundOpenWindow(); });
+}
+
+}  // namespace pirouelle

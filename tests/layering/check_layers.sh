@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Fails on any include that runs up or across the layers:
+#   platform < core < frame < hub, games, shower, photo < app
+# A folder includes its own layer and the layers below. A content generator in tools/ may read a game's
+# self-contained headers (the geometry and shape tables its content is drawn to, including no other
+# header of the game); a tool built on the whole game (linking pirouelle_game) stands with app/.
+# Tests and benchmarks may include anything.
+set -u
+root=${1:?usage: check_layers.sh SOURCE_DIR}
+
+allowed() {  # allowed <folder> <included folder> <included path>
+    case $1 in
+        platform) [[ $2 == platform ]] ;;
+        core) [[ $2 == platform || $2 == core ]] ;;
+        frame) [[ $2 == platform || $2 == core || $2 == frame ]] ;;
+        hub | games | shower | photo) [[ $2 == platform || $2 == core || $2 == frame || $2 == "$1" ]] ;;
+        app) [[ $2 != tools && $2 != tests && $2 != benchmarks ]] ;;
+        tools) [[ $2 == tools ]] || selfContainedGameHeader "$3" ;;
+        *) true ;;
+    esac
+}
+
+selfContainedGameHeader() {
+    [[ $1 =~ ^games/[a-z_]+/[a-z_]+\.h$ && -f $root/$1 ]] && ! grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$1"
+}
+
+bad=0
+for layer in platform core frame hub games shower photo app tools; do
+    [[ -d $root/$layer ]] || continue
+    while IFS= read -r hit; do
+        file=${hit%%:*}
+        checkedAs=$layer
+        if [[ $layer == tools ]]; then
+            tool=${file#"$root"/tools/}
+            grep -qs 'pirouelle_game' "$root/tools/${tool%%/*}/CMakeLists.txt" && checkedAs=app
+        fi
+        rest=${hit#*:}
+        line=${rest%%:*}
+        [[ ${rest#*:} =~ \"([^\"]+)\" ]] || continue
+        path=${BASH_REMATCH[1]}
+        # A test inside a layer's folder is a test.
+        [[ $file == *_test.cpp ]] && continue
+        [[ $path == */* ]] || continue
+        if ! allowed "$checkedAs" "${path%%/*}" "$path"; then
+            echo "${file#"$root"/}:$line: $checkedAs may not include \"$path\""
+            bad=1
+        fi
+    done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$layer")
+done
+[[ $bad == 0 ]] && echo "every include keeps to the layers"
+exit $bad
