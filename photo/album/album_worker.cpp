@@ -5,13 +5,18 @@
 namespace pirouelle {
 
 AlbumWorker::AlbumWorker(std::filesystem::path album, size_t maxListed)
-    : album_(std::move(album)), maxListed_(maxListed), thread_([this](std::stop_token s) { run(s); }) {
-    eng::preparePngCodec();  // the thread decodes nothing before the first job, queued after this
+    : album_(std::move(album)), maxListed_(maxListed) {
+    eng::preparePngCodec();  // before the thread, so the two never race to load it
+#ifndef __EMSCRIPTEN__
+    thread_ = std::jthread([this](std::stop_token s) { run(s); });
+#endif
 }
 
 AlbumWorker::~AlbumWorker() {
+#ifndef __EMSCRIPTEN__
     thread_.request_stop();
     wake_.notify_all();
+#endif
 }
 
 void AlbumWorker::list() {
@@ -47,18 +52,24 @@ void AlbumWorker::remove(std::string photo) {
 }
 
 std::vector<AlbumAnswer> AlbumWorker::takeAnswers() {
+#ifdef __EMSCRIPTEN__
+    workOne();
+#endif
     std::lock_guard lock(mutex_);
     return std::exchange(answers_, {});
 }
 
 void AlbumWorker::settle(std::chrono::milliseconds limit) {
+#ifdef __EMSCRIPTEN__
+    while (!urgent_.empty() || !thumbnails_.empty()) workOne();
+#else
     std::unique_lock lock(mutex_);
     idle_.wait_for(lock, limit, [this] { return !busy_ && urgent_.empty() && thumbnails_.empty(); });
+#endif
 }
 
-bool AlbumWorker::nextJob(std::stop_token stop, Job& job) {
-    std::unique_lock lock(mutex_);
-    if (!wake_.wait(lock, stop, [this] { return !urgent_.empty() || !thumbnails_.empty(); })) return false;
+bool AlbumWorker::popJob(Job& job) {
+    if (urgent_.empty() && thumbnails_.empty()) return false;
     busy_ = true;
     if (!urgent_.empty()) {
         job = std::move(urgent_.front());
@@ -69,6 +80,23 @@ bool AlbumWorker::nextJob(std::stop_token stop, Job& job) {
     }
     return true;
 }
+
+void AlbumWorker::answer(AlbumAnswer a) {
+    {
+        std::lock_guard lock(mutex_);
+        answers_.push_back(std::move(a));
+        busy_ = false;
+    }
+    idle_.notify_all();
+}
+
+#ifndef __EMSCRIPTEN__
+bool AlbumWorker::nextJob(std::stop_token stop, Job& job) {
+    std::unique_lock lock(mutex_);
+    if (!wake_.wait(lock, stop, [this] { return !urgent_.empty() || !thumbnails_.empty(); })) return false;
+    return popJob(job);
+}
+#endif
 
 AlbumAnswer AlbumWorker::work(const Job& job) const {
     AlbumAnswer a;
@@ -88,17 +116,21 @@ AlbumAnswer AlbumWorker::work(const Job& job) const {
     return a;
 }
 
+#ifndef __EMSCRIPTEN__
 void AlbumWorker::run(std::stop_token stop) {
     Job job;
-    while (!stop.stop_requested() && nextJob(stop, job)) {
-        AlbumAnswer answer = work(job);
-        {
-            std::lock_guard lock(mutex_);
-            answers_.push_back(std::move(answer));
-            busy_ = false;
-        }
-        idle_.notify_all();
-    }
+    while (!stop.stop_requested() && nextJob(stop, job)) answer(work(job));
 }
+#else
+void AlbumWorker::workOne() {
+    Job job;
+    bool found = false;
+    {
+        std::lock_guard lock(mutex_);
+        found = popJob(job);
+    }
+    if (found) answer(work(job));
+}
+#endif
 
 }  // namespace pirouelle

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
+#ifndef __EMSCRIPTEN__
+#include <stop_token>
+#include <thread>
+#endif
 
 #include "photo/album/album_folder.h"
 
@@ -47,9 +49,16 @@ private:
         AlbumAnswer::Kind kind;
         std::string name;
     };
-    bool nextJob(std::stop_token stop, Job& job);
+    bool popJob(Job& job);  // with the lock held
     AlbumAnswer work(const Job& job) const;
+    void answer(AlbumAnswer a);
+#ifndef __EMSCRIPTEN__
+    bool nextJob(std::stop_token stop, Job& job);
     void run(std::stop_token stop);
+#else
+    // The page has no threads: each frame that takes the answers does one job first.
+    void workOne();
+#endif
 
     const std::filesystem::path album_;
     const size_t maxListed_;
@@ -60,7 +69,9 @@ private:
     std::deque<Job> urgent_;                // removals, listings and whole photos, in the order asked
     std::deque<std::string> thumbnails_;
     std::vector<AlbumAnswer> answers_;
+#ifndef __EMSCRIPTEN__
     std::jthread thread_;  // last: it starts once everything above exists
+#endif
 };
 
 }  // namespace pirouelle
