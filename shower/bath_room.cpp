@@ -94,13 +94,13 @@ void BathRoom::ExpAdd() {
     if (progress.progressionFinished()) return;
     levelUpClosed_ = false;
     const int levelBefore = progress.level;
-    const eng::RoutineHandle award = progress.startExp();  // stored in this frame
-    engine().routines().start(object(), payOut(award, levelBefore));
+    award_ = progress.startExp();  // stored in this frame
+    engine().routines().start(object(), payOut(levelBefore));
 }
 
-eng::Routine BathRoom::payOut(eng::RoutineHandle award, int levelBefore) {
+eng::Routine BathRoom::payOut(int levelBefore) {
     payingOut_ = true;
-    co_await eng::waitUntil([this, award] { return !engine().routines().running(award); });
+    co_await eng::waitUntil([this] { return !engine().routines().running(award_); });
     // A new level's coins and crystals are counted in during its panel, which closes last.
     if (progress.level > levelBefore) co_await eng::waitUntil([this] { return levelUpClosed_; });
     payingOut_ = false;

@@ -57,7 +57,10 @@ private:
     std::string lipsNumber() const;  // "1" for the first body, "2" otherwise
     // The wash's reward flying in: coins, experience and a new level's panel. An exit pressed meanwhile
     // is answered when the payment has landed, so the player sees what was earned.
-    eng::Routine payOut(eng::RoutineHandle award, int levelBefore);
+    eng::Routine payOut(int levelBefore);
+    // A member, not a routine parameter: a handle copied into the routine's frame and its wait was
+    // released twice by the compiler.
+    eng::RoutineHandle award_;
     void leave();
     bool levelUpClosed_ = false, payingOut_ = false, leaveWhenPaid_ = false;
     std::mt19937 soundRandom_;
