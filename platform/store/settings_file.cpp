@@ -205,7 +205,7 @@ FileResult SettingsFile::open(const std::filesystem::path& file, std::unique_ptr
         rc = sqlite3_step(wal.s);
         if (rc != SQLITE_ROW) return f->fail(rc, "cannot set up the settings file");
         const unsigned char* mode = sqlite3_column_text(wal.s, 0);
-        if (!mode || std::string(reinterpret_cast<const char*>(mode)) != "wal")
+        if (!mode || std::string(reinterpret_cast<const char*>(mode)) != kJournalName)
             return {FileFault::Blocked, "the settings file cannot take its journal"};
     }
     if (auto r = f->exec("PRAGMA synchronous=FULL;"); !r) return r;
