@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Screenshots of every scene and the hub's panels, seeded, for comparing two builds picture by picture:
+#   tools/scenetour/tour.sh build/pirouelle build/assets OUT [LANGUAGE]
+# then `cmp`/`compare` OUT folders of the two builds. Same seed and steps give the same pictures.
+set -euo pipefail
+exe="$1"; assets="$2"; out="$3"; lang="${4:-en}"
+mkdir -p "$out"
+data=$(mktemp -d); trap 'rm -rf "$data"' EXIT
+script="$data/script.txt"
+shot() { printf '{"cmd":"screenshot","file":"%s/%s.png"}\n' "$out" "$1" >> "$script"; }
+say() { cat >> "$script"; }
+step() { printf '{"cmd":"step","%s":%s}\n' "$1" "$2" >> "$script"; }
+
+step frames 2; shot StartScene
+say <<'JSON'
+{"cmd":"press","op":"loadGame"}
+{"cmd":"step","frames":2}
+JSON
+shot Main-start-panel
+say <<'JSON'
+{"cmd":"press","op":"closePanelStartGame"}
+{"cmd":"store","set":{"PathUp":"blusa/5","PathDown":"jubka/2","PathShoes":"shoes/3","Money":5000,"Crystal":50}}
+{"cmd":"load","scene":"Main"}
+{"cmd":"step","seconds":1}
+JSON
+shot Main
+for panel in "ChooseTypeCloth:blusa" openShop openSetting openGame; do
+    printf '{"cmd":"press","op":"%s"}\n' "$panel" >> "$script"; step seconds 1
+    shot "Main-${panel//:/-}"
+    printf '{"cmd":"load","scene":"Main"}\n' >> "$script"; step seconds 1
+done
+printf '{"cmd":"press","op":"loadScreenshot"}\n' >> "$script"; step seconds 1; shot Screenshot
+# Each game with the operation of its start button.
+for game in Rings:startGame Fotoset:begin Para:StartGame Lift:startGame Duhi:starts Parashut:startGame Shower:; do
+    scene="${game%%:*}"; start="${game#*:}"
+    printf '{"cmd":"load","scene":"%s"}\n' "$scene" >> "$script"
+    step frames 3; shot "$scene-first"
+    step seconds 1; shot "$scene"
+    if [ -n "$start" ]; then
+        printf '{"cmd":"press","op":"%s"}\n' "$start" >> "$script"; step seconds 2; shot "$scene-run"
+    fi
+done
+echo '{"cmd":"quit"}' >> "$script"
+"$exe" --headless --assets "$assets" --data-dir "$data" --system-language "$lang" --seed 7 --script "$script" \
+    --ads none >/dev/null
+ls "$out" | wc -l
