@@ -2,21 +2,20 @@
 
 namespace pirouelle {
 
+GameFrameData::GameFrameData(const GameRecord& game)
+    : AdvertRules(game.adverts),
+      scene(game.scene),
+      switchKey(game.switchKey),
+      dateKey(game.dateKey),
+      ownTexts(std::string("Language/") + game.scene + "/"),
+      progression(&gameProgression(game)),
+      lockSeconds(game.cooldown) {}
+
 namespace {
-GameFrameData base(std::string scene, std::string switchKey, std::string dateKey, std::string ownTexts,
-                   const SceneProgression& progression, int lockSeconds) {
-    GameFrameData d;
-    d.scene = std::move(scene);
-    d.switchKey = std::move(switchKey);
-    d.dateKey = std::move(dateKey);
-    d.ownTexts = std::move(ownTexts);
-    d.progression = &progression;
-    d.lockSeconds = lockSeconds;
-    return d;
-}
+GameFrameData base(const GameRecord& game) { return GameFrameData(game); }
 
 GameFrameData rings() {
-    GameFrameData d = base("Rings", "Rings", "DataRings", "Language/Rings/", scene_progression::Rings, 1200);
+    GameFrameData d = base(gameNamed("Rings"));
     d.listCoin = {25, 30, 40, 50, 65};
     d.crystallRewLevel = {1, 1, 2, 3, 3};
     d.waitAfterCrystals = 1.2;
@@ -28,9 +27,7 @@ GameFrameData rings() {
 }
 
 GameFrameData para() {
-    GameFrameData d = base("Para", "Para", "DataPara", "Language/Para/", scene_progression::Para, 300);
-    d.newRewardOnContinue = false;
-    d.newRewardOnDecline = true;
+    GameFrameData d = base(gameNamed("Para"));
     d.restart = RestartKind::InPlace;
     d.drawEnd = 13;
     d.crystalFrom = 9;  // 9 and 10 only: 11 and 12 pay coins
@@ -50,24 +47,12 @@ GameFrameData collecting(GameFrameData d) {
     return d;
 }
 
-GameFrameData lift() {
-    GameFrameData d = collecting(base("Lift", "Lift", "DataLift", "Language/Lift/", scene_progression::Lift, 900));
-    d.countLoseAdsStart = 1;
-    d.interstitial = InterstitialRule::NotMultipleOf3;
-    d.newRewardOnContinue = false;
-    return d;
-}
+GameFrameData lift() { return collecting(base(gameNamed("Lift"))); }
 
-GameFrameData parashut() {
-    return collecting(
-        base("Parashut", "Parashut", "DataParashut", "Language/Parashut/", scene_progression::Parashut, 900));
-}
+GameFrameData parashut() { return collecting(base(gameNamed("Parashut"))); }
 
 GameFrameData duhi() {
-    GameFrameData d = base("Duhi", "Duhi", "DataDuhi", "Language/Duhi/", scene_progression::Duhi, 600);
-    d.interstitialDelay = 1.0;
-    d.newRewardOnDecline = true;
-    d.resetOnDecline = true;
+    GameFrameData d = base(gameNamed("Duhi"));
     d.restart = RestartKind::InPlace;
     d.winner = WinnerKind::None;
     d.showsOutfit = false;
@@ -80,12 +65,7 @@ GameFrameData duhi() {
 }
 
 GameFrameData fotoset() {
-    GameFrameData d =
-        base("Fotoset", "FotoModel", "DataModel", "Language/Fotoset/", scene_progression::Fotoset, 480);
-    // The game's lose step waits 1 s before the frame's loss; the interstitial comes 0.3 s after that.
-    d.interstitialDelay = 0.3;
-    d.newRewardOnDecline = true;
-    d.resetOnDecline = true;
+    GameFrameData d = base(gameNamed("Fotoset"));
     d.restart = RestartKind::InPlace;
     d.drawEnd = 8;
     d.crystalFrom = 7;

@@ -3,15 +3,10 @@
 #include <array>
 #include <string>
 
+#include "core/games/game_table.h"
 #include "core/progress/scene_progression.h"
 
 namespace pirouelle {
-
-// When a lost run shows the interstitial (if one is loaded), by the losses counter.
-enum class InterstitialRule {
-    Even,            // counter starts at 2: losses 1, 3, 5, ...
-    NotMultipleOf3,  // counter starts at 1: losses 1, 2, 4, 5, ...
-};
 
 // What restart does (and what a new run after a finished one does first).
 enum class RestartKind {
@@ -26,20 +21,15 @@ enum class WinnerKind {
     None,       // no panel: the game pays on its own, then calls awardExperience()
 };
 
-struct GameFrameData {
+// The advert rules, keys and cooldown come from the game's record; the rest is how its run ends.
+struct GameFrameData : AdvertRules {
+    explicit GameFrameData(const GameRecord& game);
+
     std::string scene;      // scene name, also the generator's name
     std::string switchKey;  // "close" from a win until the lock countdown ends
     std::string dateKey;    // date of the last win
     std::string ownTexts;   // folder of the game's name and description, "Language/Rings/"
     const SceneProgression* progression = nullptr;
-
-    int countLoseAdsStart = 2;
-    InterstitialRule interstitial = InterstitialRule::Even;
-    double interstitialDelay = 0;  // seconds between the loss and the interstitial
-
-    bool newRewardOnContinue = true;  // contAfterReward requests the next rewarded advert
-    bool newRewardOnDecline = false;  // a close without the reward requests the next one
-    bool resetOnDecline = false;      // decline, countdown end, close without reward: onReset() first
 
     RestartKind restart = RestartKind::ReloadScene;
 
@@ -52,7 +42,7 @@ struct GameFrameData {
     double waitAfterCrystals = 0;  // payment: wait after paying crystals (Draw)
     double waitAfterCoins = 0;     // payment: wait after paying coins (Collected)
 
-    int lockSeconds = 1200;
+    int lockSeconds = 0;
     bool reloadAtLockEnd = false;  // the lock countdown ends by loading the scene again
 
     bool showsOutfit = true;

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto hub = pirouelle::parseLangRecord<pirouelle::Lang>(text);
     if (hub.nameTypeReal.size() != pirouelle::kClothingTypeNameCount) std::abort();
-    pirouelle::parseLangRecord<pirouelle::LangRingsGame>(text);
+    pirouelle::parseLangRecord<pirouelle::LangPlayWinTexts>(text);
     pirouelle::parseLangRecord<pirouelle::LangNotice>(text);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/clock_text.h"
 #include "core/lang/lang_records.h"
 #include "core/lang/play_lang.h"
+#include "core/games/game_table.h"
 #include "core/state/keys.h"
 #include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
@@ -24,12 +25,6 @@
 namespace pirouelle {
 
 namespace {
-
-std::optional<size_t> gameOf(const std::string& scene) {
-    for (size_t i = 0; i < std::size(kGames); ++i)
-        if (scene == kGames[i].scene) return i;
-    return std::nullopt;
-}
 
 // "platya/3" -> "platya".
 std::string garmentType(const std::string& path) { return path.substr(0, path.find('/')); }
@@ -73,8 +68,8 @@ void ScriptMainScene::closeGame() {
 void ScriptMainScene::CheckTimeGame() {
     auto& store = engine().store();
     const bool advertReady = ad && ad->getActiveGame();
-    for (size_t i = 0; i < std::size(kGames); ++i) {
-        const GameKeys& g = kGames[i];
+    for (size_t i = 0; i < kGameCount; ++i) {
+        const GameRecord& g = kGames[i];
         if (store.getString(g.switchKey) == "open") continue;
         int64_t s = secondsSinceStored(store, engine().clock(), g.dateKey);
         if (s < g.cooldown) {
@@ -91,7 +86,7 @@ void ScriptMainScene::CheckTimeGame() {
 }
 
 eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
-    const GameKeys& g = kGames[game];
+    const GameRecord& g = kGames[game];
     const GameSlot& slot = gameSlots[game];
     const float c = float(g.cooldown);
     view::setFill(slot.energy, float(g.cooldown - t) / c);
@@ -124,7 +119,7 @@ void ScriptMainScene::opentRewardGame(const std::string& type) {
 
 void ScriptMainScene::afterRewardCloseGame() {
     if (ad) ad->CreateAndLoadRewardedAdGame();
-    std::optional<size_t> game = gameOf(typeRewardGame);
+    std::optional<size_t> game = gameIndex(typeRewardGame);
     if (!game) return;
     engine().routines().stop(gameSlots[*game].countdown);
     engine().store().setString(kGames[*game].switchKey, "open");
@@ -137,8 +132,9 @@ void ScriptMainScene::showGameOpen(size_t game, bool open) {
 }
 
 bool ScriptMainScene::checkClothForGame(const std::string& game) {
-    const bool para = game == "Para";
-    if (!para && game != "Fotoset" && game != "Lift" && game != "Parashut" && game != "Rings") return false;
+    const GameRecord* record = gameRecord(game);
+    if (!record || record->outfit == OutfitCheck::None) return false;
+    const bool para = record->outfit == OutfitCheck::Swimsuit;
     auto& store = engine().store();
     const std::string down = outfit_path::stored(store, "PathDown");
     const bool clean = store.getString("shower") == "clear";
@@ -168,29 +164,22 @@ void ScriptMainScene::layOutChecklist(int lines) {
         if (auto* r = ok->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
 }
 
-void ScriptMainScene::loadGameScene(size_t game, bool checkOutfit) {
-    const char* scene = kGames[game].scene;
-    if (checkOutfit && !checkClothForGame(scene)) {
+void ScriptMainScene::loadGame(size_t game) {
+    const GameRecord& g = kGames[game];
+    if (g.outfit != OutfitCheck::None && !checkClothForGame(g.scene)) {
         view::show(panelNoReady);
         return;
     }
     // A game not in this build is refused (and logged) by the scene manager; the hub stays as it is.
-    engine().scenes().load(scene);
+    engine().scenes().load(g.scene);
 }
-
-void ScriptMainScene::loadFotoModel() { loadGameScene(0, true); }
-void ScriptMainScene::loadDuhi() { loadGameScene(1, false); }
-void ScriptMainScene::loadPara() { loadGameScene(2, true); }
-void ScriptMainScene::loadLift() { loadGameScene(3, true); }
-void ScriptMainScene::loadParashut() { loadGameScene(4, true); }
-void ScriptMainScene::loadRings() { loadGameScene(5, true); }
 
 void ScriptMainScene::ReadyOk() { view::hide(panelNoReady); }
 
 // Each game names itself in its own language file.
 void ScriptMainScene::setGameTitles() {
     const std::string code = storedLanguage(engine().store()).code;
-    for (size_t i = 0; i < std::size(kGames); ++i) {
+    for (size_t i = 0; i < kGameCount; ++i) {
         auto text = engine().resources().readText(std::string("Language/") + kGames[i].scene + "/" + code);
         if (text) view::setText(gameSlots[i].title, parseLangRecord<LangGameInfo>(*text).wordName);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/games/game_table.h"
 #include "core/lang/hub_lang.h"
 #include "core/progress/level_up_host.h"
 #include "core/progress/progression.h"
@@ -282,7 +283,7 @@ public:
         eng::GameObject *title = nullptr;       // the game's name on its button
         eng::RoutineHandle countdown;           // ieFoto ... ieRings
     };
-    std::array<GameSlot, 6> gameSlots{};  // in the order of kGames
+    std::array<GameSlot, kGameCount> gameSlots{};  // in the order of kGames
     eng::RoutineHandle ieCheckRewGame;
     std::string typeRewardGame;
     eng::GameObject *content = nullptr;
@@ -295,16 +296,10 @@ public:
     eng::Routine checkRewGame();
     void opentRewardGame(const std::string& type);
     bool checkClothForGame(const std::string& game);
-    void loadFotoModel();
-    void loadDuhi();
-    void loadPara();
-    void loadLift();
-    void loadParashut();
-    void loadRings();
+    void loadGame(size_t game);  // the menu button's loadOp: the checklist first, if the game has one
     void ReadyOk();
     void layOutChecklist(int lines);  // the lines the game asks for, the OK button under the last
     void showGameOpen(size_t game, bool open);
-    void loadGameScene(size_t game, bool checkOutfit);
     void setGameTitles();
 
 private:

@@ -2,6 +2,7 @@
 #include "core/ads/advert.h"
 #include "core/catalogue/catalogue.h"
 #include "core/progress/progress_tables.h"
+#include "core/games/game_table.h"
 #include "core/state/keys.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
@@ -103,7 +104,7 @@ void ScriptMainScene::initFourParams() {
         engine().routines().start(object(), timeDirty());
     }
 
-    for (const GameKeys& g : kGames)
+    for (const GameRecord& g : kGames)
         if (!store.has(g.switchKey)) store.setString(g.switchKey, "open");
 }
 

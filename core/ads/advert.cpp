@@ -1,6 +1,7 @@
 #include "core/ads/advert.h"
 
 #include "core/config.h"
+#include "core/games/game_table.h"
 #include "platform/ads/ad_network.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -103,13 +104,9 @@ void Advert::HandleOnAdClosed() {
         engine().scenes().load("Main");
         return;
     }
-    static const char* const kGames[] = {"Fotoset", "Duhi", "Para", "Lift", "Parashut", "Rings"};
-    for (const char* g : kGames) {
-        if (scene != g) continue;
-        if (eng::GameObject* cam = engine().scenes().findWithTag("MainCamera"))
-            if (auto* l = cam->get<InterstitialListener>()) l->onInterstitialClosed();
-        return;
-    }
+    if (!gameRecord(scene)) return;
+    if (eng::GameObject* cam = engine().scenes().findWithTag("MainCamera"))
+        if (auto* l = cam->get<InterstitialListener>()) l->onInterstitialClosed();
 }
 
 Advert* findAdvert(eng::Engine& engine) {

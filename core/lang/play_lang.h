@@ -61,14 +61,8 @@ inline constexpr auto kPlayWinTextKeys = extendLangKeys<LangPlayWinTexts>(
 constexpr std::span<const LangKey<LangPlayWinTexts>> LangPlayWinTexts::keys() { return kPlayWinTextKeys; }
 
 struct LangBath : LangPlayTexts {};
-struct LangDuhiGame : LangPlayTexts {};
-struct LangFotoGame : LangPlayWinTexts {};
-struct LangLiftGame : LangPlayWinTexts {};
-struct LangParaGame : LangPlayWinTexts {};
-struct LangParashutGame : LangPlayWinTexts {};
-struct LangRingsGame : LangPlayWinTexts {};
 
-// A mini-game's own file: its name and how to play it.
+// A mini-game's own file, in "Language/<scene>/": its name and how to play it.
 struct LangGameInfo {
     std::string wordText;
     std::string wordName;
@@ -82,22 +76,6 @@ inline constexpr std::array<LangKey<LangGameInfo>, 2> kGameInfoKeys{{
 }};
 
 constexpr std::span<const LangKey<LangGameInfo>> LangGameInfo::keys() { return kGameInfoKeys; }
-
-struct LangDuhi : LangGameInfo {
-    static constexpr std::string_view folder = "Language/Duhi/";
-};
-struct LangFoto : LangGameInfo {
-    static constexpr std::string_view folder = "Language/Fotoset/";
-};
-struct LangLift : LangGameInfo {
-    static constexpr std::string_view folder = "Language/Lift/";
-};
-struct LangParashut : LangGameInfo {
-    static constexpr std::string_view folder = "Language/Parashut/";
-};
-struct LangRings : LangGameInfo {
-    static constexpr std::string_view folder = "Language/Rings/";
-};
 
 // The pairs game also names its counters and its time-out.
 struct LangPara : LangGameInfo {

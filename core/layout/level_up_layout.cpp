@@ -213,8 +213,7 @@ float towards(eng::Vec2 from, eng::Vec2 to) {
 }
 
 void buildEffects(eng::GameObject& canvas, Progression& progress, const eng::Vec2 badge) {
-    const bool hubNames = progress.data().scene == "Main" || progress.data().scene == "Shower" ||
-                          progress.data().scene == "Fotoset";
+    const bool hubNames = progress.data().hubLevelUpNames;
     const eng::Vec2 coinCounter{440, 92}, crystalCounter{800, 92}, expBar{620, 190}, expStar{330, 190};
 
     auto& rain = effect(canvas, "RainLevelChange", {540, -60},

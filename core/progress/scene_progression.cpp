@@ -1,18 +1,20 @@
 #include "core/progress/scene_progression.h"
 
+#include "core/games/game_table.h"
+
 namespace pirouelle {
 
 namespace {
-SceneProgression playScene(std::string scene, std::array<int, 5> award, double firstWait, double secondWait,
-                           double lastWait) {
+SceneProgression playScene(const GameRecord& game) {
     SceneProgression p;
-    p.scene = std::move(scene);
-    p.listExpCount = award;
-    p.firstWait = firstWait;
-    p.secondWait = secondWait;
+    p.scene = game.scene;
+    p.listExpCount = game.award.listExpCount;
+    p.firstWait = game.award.firstWait;
+    p.secondWait = game.award.secondWait;
     p.finalSound = "finalSound";
-    p.levelChangeWaits = {0.8, 1.2, 1.2, 1.2, lastWait};
+    p.levelChangeWaits = {0.8, 1.2, 1.2, 1.2, game.award.lastWait};
     p.lastStep = LastStep::AfterRunPanels;
+    p.hubLevelUpNames = game.hubLevelUpNames;
     return p;
 }
 
@@ -27,6 +29,7 @@ SceneProgression shower() {
     p.finalSound = "winner";
     p.levelChangeWaits = {0.8, 0.8, 0.6, 0.8};
     p.lastStep = LastStep::Nothing;
+    p.hubLevelUpNames = true;
     return p;
 }
 
@@ -37,24 +40,29 @@ SceneProgression hub() {
     p.finalSound = "winner";
     p.levelChangeWaits = {0.8, 1.2, 0.6, 1.2, 0.85};
     p.lastStep = LastStep::RebuildWardrobe;
+    p.hubLevelUpNames = true;
     return p;
 }
 }  // namespace
 
 namespace scene_progression {
-const SceneProgression Rings = playScene("Rings", {8, 10, 15, 18, 22}, 0.1, 1.7, 0.9);
-const SceneProgression Para = playScene("Para", {3, 5, 8, 10, 15}, 0.1, 1.7, 0.9);
-const SceneProgression Lift = playScene("Lift", {7, 10, 12, 15, 20}, 0.1, 1.7, 1.2);
-const SceneProgression Parashut = playScene("Parashut", {7, 10, 15, 20, 30}, 0.1, 1.7, 1.2);
-const SceneProgression Fotoset = playScene("Fotoset", {5, 8, 10, 12, 15}, 0.15, 1.8, 0.9);
-const SceneProgression Duhi = playScene("Duhi", {5, 8, 10, 12, 15}, 1.2, 1.7, 0.9);
 const SceneProgression Shower = shower();
 const SceneProgression Main = hub();
 }  // namespace scene_progression
 
+const SceneProgression& gameProgression(const GameRecord& game) {
+    // Made on first use: the games' frame data reads it while the program starts.
+    static const auto games = [] {
+        std::array<SceneProgression, kGameCount> all;
+        for (std::size_t i = 0; i < kGameCount; ++i) all[i] = playScene(kGames[i]);
+        return all;
+    }();
+    return games[std::size_t(&game - kGames)];
+}
+
 const SceneProgression* sceneProgression(std::string_view scene) {
-    using namespace scene_progression;
-    for (const SceneProgression* p : {&Rings, &Para, &Lift, &Parashut, &Fotoset, &Duhi, &Shower, &Main})
+    if (const GameRecord* game = gameRecord(scene)) return &gameProgression(*game);
+    for (const SceneProgression* p : {&scene_progression::Shower, &scene_progression::Main})
         if (p->scene == scene) return p;
     return nullptr;
 }

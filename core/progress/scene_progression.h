@@ -9,6 +9,8 @@
 
 namespace pirouelle {
 
+struct GameRecord;
+
 // What the bar does when an award stays below the level's target.
 enum class BarUpdate {
     Set,  // experience / target
@@ -35,14 +37,18 @@ struct SceneProgression {
     std::string finalSound;                // clip of the full last level
     std::vector<double> levelChangeWaits;  // after each step of the payments; fewer waits, fewer pauses
     LastStep lastStep = LastStep::AfterRunPanels;
+    bool hubLevelUpNames = false;  // the level-up effects carry the hub's object names
 
     // The final panel's close button leads on to the after-run panels.
     bool hasAfterRunPanels() const { return lastStep == LastStep::AfterRunPanels; }
 };
 
 namespace scene_progression {
-extern const SceneProgression Rings, Para, Lift, Parashut, Fotoset, Duhi, Shower, Main;
+extern const SceneProgression Shower, Main;
 }
+
+// The data of a mini-game's scene, made from its record.
+const SceneProgression& gameProgression(const GameRecord& game);
 
 // The data of a scene by its name; nullptr for a scene without progression.
 const SceneProgression* sceneProgression(std::string_view scene);

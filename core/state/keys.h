@@ -31,17 +31,4 @@ inline bool isOn(const std::string& v) { return v == "on"; }
 constexpr float kVolumeOn = 0.0f;
 constexpr float kVolumeOff = -80.0f;
 
-// The six games: scene name, switch key, date key and cooldown in seconds.
-struct GameKeys {
-    const char* scene;
-    const char* switchKey;
-    const char* dateKey;
-    int cooldown;
-};
-inline constexpr GameKeys kGames[] = {
-    {"Fotoset", "FotoModel", "DataModel", 480}, {"Duhi", "Duhi", "DataDuhi", 600},
-    {"Para", "Para", "DataPara", 300},          {"Lift", "Lift", "DataLift", 900},
-    {"Parashut", "Parashut", "DataParashut", 900}, {"Rings", "Rings", "DataRings", 1200},
-};
-
 }  // namespace pirouelle

@@ -1,7 +1,7 @@
 // The game menu's window: six game buttons in two columns, each with the dark cover it wears while the
 // game rests, and the checklist that tells what the girl still needs before a game.
 #include "core/layout/ui_build.h"
-#include "core/state/keys.h"
+#include "core/games/game_table.h"
 #include "hub/layout/hub_layout.h"
 #include "hub/main_scene.h"
 #include "platform/ui/image.h"
@@ -16,23 +16,6 @@ namespace {
 
 constexpr eng::Color kPlum{0.353f, 0.227f, 0.29f, 1};
 
-// Per game: the prefix of its objects' names, its button picture and the operation its button calls.
-struct GameLook {
-    const char* prefix;
-    const char* picture;
-    const char* loadOp;
-    void (ScriptMainScene::*load)();
-};
-constexpr GameLook kLooks[] = {
-    {"Foto", "ui/game/fotoset", "loadFotoModel", &ScriptMainScene::loadFotoModel},
-    {"Duhi", "ui/game/duhi", "loadDuhi", &ScriptMainScene::loadDuhi},
-    {"Para", "ui/game/para", "loadPara", &ScriptMainScene::loadPara},
-    {"Lift", "ui/game/lift", "loadLift", &ScriptMainScene::loadLift},
-    {"Parashut", "ui/game/parashut", "loadParashut", &ScriptMainScene::loadParashut},
-    {"Rings", "ui/game/rings", "loadRings", &ScriptMainScene::loadRings},
-};
-static_assert(std::size(kLooks) == std::size(kGames));
-
 // A game button is 440 x 300; the cells leave a gap between the columns and the rows.
 constexpr float kSlotW = 420, kSlotH = 286, kColumnX[] = {10, 450}, kRowStep = 340, kTopGap = 34;
 
@@ -45,21 +28,20 @@ eng::GameObject& outlined(eng::GameObject& label, float width) {
 
 // The slot's own picture stays under the cover, so a resting game still shows what it is.
 void gameSlot(eng::GameObject& content, ScriptMainScene& hub, size_t i) {
-    const GameLook& look = kLooks[i];
-    const std::string p = look.prefix;
+    const GameRecord& game = kGames[i];
+    const std::string p = game.slotPrefix;
     auto& slot = ui::group(content, p + "Slot",
                            UiRect::topLeft(kColumnX[i % 2], kTopGap + kRowStep * float(i / 2), kSlotW, kSlotH));
     // Positions on the picture are given on its own 440 x 300 grid.
     const float k = kSlotW / 440;
     auto at = [k](float x, float y, float w, float h) { return UiRect::centered(x * k, y * k, w * k, h * k); };
     auto from = [k](float x, float y, float w, float h) { return UiRect::topLeft(x * k, y * k, w * k, h * k); };
-    ui::image(slot, p + "Picture", look.picture, UiRect::stretch());
+    ui::image(slot, p + "Picture", game.tile, UiRect::stretch());
 
     auto& h = hub;
-    auto load = look.load;
-    auto& button = ui::button(slot, p + "Button", look.picture, UiRect::stretch(), look.loadOp, [&h, load] {
+    auto& button = ui::button(slot, p + "Button", game.tile, UiRect::stretch(), game.loadOp, [&h, i] {
         h.PlayPressBtnSound();
-        (h.*load)();
+        h.loadGame(i);
     });
     auto& title = ui::text(button, p + "Title", "", 34, at(220, 243, 340, 40));
 
@@ -72,7 +54,7 @@ void gameSlot(eng::GameObject& content, ScriptMainScene& hub, size_t i) {
     auto& timeLeft = outlined(ui::text(frame, p + "TimeLeft", "", 30, at(160, 24, 300, 40), ui::kWhite), 3);
     outlined(ui::text(black, "closedTxt", "", 36, at(220, 243, 340, 40), ui::kWhite), 3);
 
-    const std::string scene = kGames[i].scene;
+    const std::string scene = game.scene;
     auto& ads = ui::button(black, p + "OpenAdsBtn", "ui/button/icon/video", from(316, 24, 110, 110),
                            "opentRewardGame:" + scene, [&h, scene] {
                                h.PlayPressBtnSound();
@@ -97,7 +79,7 @@ void gameList(eng::GameObject& gameWindow, ScriptMainScene& hub) {
     auto& content = ui::group(view, "content", UiRect::topLeft(0, 0, 880, kTopGap + 3 * kRowStep));
     scroll.content = &content;
     hub.content = &content;
-    for (size_t i = 0; i < std::size(kGames); ++i) gameSlot(content, hub, i);
+    for (size_t i = 0; i < kGameCount; ++i) gameSlot(content, hub, i);
 }
 
 // One line of the checklist: its tick and its text.

@@ -1,3 +1,4 @@
+#include "core/games/game_table.h"
 #include "core/lang/lang_records.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-using AllRecords = std::tuple<Lang, LangBath, LangDuhiGame, LangFotoGame, LangLiftGame, LangParaGame,
-                              LangParashutGame, LangRingsGame, LangDuhi, LangFoto, LangLift, LangParashut,
-                              LangRings, LangPara, LangAlbum, LangNotice>;
+using AllRecords = std::tuple<Lang, LangBath, LangPlayWinTexts, LangPara, LangAlbum, LangNotice>;
+
+// Each game's own folder holds its name and how to play it.
+std::string infoFolder(const GameRecord& game) { return std::string("Language/") + game.scene + "/"; }
 
 std::filesystem::path languageFile(const std::string& resourcePath) {
     return std::filesystem::path(PIROUELLE_SOURCE_DIR) / "assets/Resources" / (resourcePath + ".json");
@@ -53,9 +55,9 @@ void expectEveryTextFilled(const R& record, const std::string& where) {
 }
 
 template <class R>
-void expectFilesComplete() {
+void expectFilesComplete(const std::string& folder = std::string(R::folder)) {
     for (const auto code : kLanguageCodes) {
-        const std::string where = langResourcePath<R>(code);
+        const std::string where = folder + std::string(code);
         const auto text = readText(languageFile(where));
         if (!text) {
             ADD_FAILURE() << where << " is missing";
@@ -90,6 +92,7 @@ bool allTextsEmpty(const R& record) {
 
 TEST(LanguageFiles, EveryRecordFilledInEveryLanguage) {
     std::apply([](auto... record) { (expectFilesComplete<decltype(record)>(), ...); }, AllRecords{});
+    for (const GameRecord& game : kGames) expectFilesComplete<LangGameInfo>(infoFolder(game));
 }
 
 // A misspelt key would leave the real one missing and hide its text; catch the stray one too.
@@ -103,6 +106,8 @@ TEST(LanguageFiles, HoldNoKeyTheirRecordsLack) {
             }(record), ...);
         },
         AllRecords{});
+    for (const GameRecord& game : kGames)
+        for (const auto name : langKeyNames<LangGameInfo>()) keysByFolder[infoFolder(game)].emplace(name);
     for (const auto& [folder, keys] : keysByFolder) {
         for (const auto code : kLanguageCodes) {
             const std::string where = folder + std::string(code);
@@ -127,10 +132,10 @@ TEST(LanguageRecordParse, MissingOrWrongKindOfValueLeavesTextEmpty) {
 }
 
 TEST(LanguageRecordParse, DerivedRecordReadsSharedAndOwnKeys) {
-    const auto rings = parseLangRecord<LangRingsGame>(R"({"wordExit": "Exit", "wordGetWinner": "Collect"})");
+    const auto rings = parseLangRecord<LangPlayWinTexts>(R"({"wordExit": "Exit", "wordGetWinner": "Collect"})");
     EXPECT_EQ(rings.wordExit, "Exit");
     EXPECT_EQ(rings.wordGetWinner, "Collect");
-    EXPECT_EQ(parseLangRecord<LangRings>(R"({"wordName": "Кольца"})").wordName, "Кольца");
+    EXPECT_EQ(parseLangRecord<LangGameInfo>(R"({"wordName": "Кольца"})").wordName, "Кольца");
 }
 
 TEST(LanguageRecordParse, MalformedTextGivesEmptyRecord) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/anim/script_on_go.h"
+#include "core/games/game_table.h"
 #include "core/progress/level_up_host.h"
 #include "core/view.h"
 #include "platform/anim/animator.h"
@@ -26,7 +27,16 @@ namespace {
 
 using pirouelle::Progression;
 using pirouelle::SceneProgression;
-namespace sp = pirouelle::scene_progression;
+// The scenes' progression data: the hub's and the shower's, and each game's made from its record.
+namespace sp {
+using pirouelle::scene_progression::Main;
+using pirouelle::scene_progression::Shower;
+const pirouelle::SceneProgression& game(std::string_view scene) {
+    return pirouelle::gameProgression(*pirouelle::gameRecord(scene));
+}
+const pirouelle::SceneProgression &Rings = game("Rings"), &Para = game("Para"), &Lift = game("Lift"),
+                                  &Parashut = game("Parashut"), &Fotoset = game("Fotoset"), &Duhi = game("Duhi");
+}  // namespace sp
 namespace view = pirouelle::view;
 
 constexpr double kMargin = 2.5 / 60;  // a wait may land a frame either way
