@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/games/game_table.h"
 #include "platform/core/inspect.h"
 #include "platform/core/object.h"
 #include "platform/resources/resources.h"
@@ -20,8 +21,13 @@ namespace {
 using eng::StoredValue;
 using testing_support::Game;
 
-const char* const kScenes[] = {"StartScene", "Main",     "Rings",  "Para",   "Lift",
-                               "Parashut",   "Duhi",     "Fotoset", "Shower", "Screenshot"};
+// Every scene: the start page, the hub, each mini-game, the shower and the photo album.
+const std::vector<std::string> kScenes = [] {
+    std::vector<std::string> all{"StartScene", "Main"};
+    for (const pirouelle::GameRecord& game : pirouelle::kGames) all.emplace_back(game.scene);
+    all.insert(all.end(), {"Shower", "Screenshot"});
+    return all;
+}();
 
 struct KeyGroup {
     const char* name;
@@ -113,7 +119,7 @@ TEST(OddStoredValues, EveryScenePlaysOnWithSoundTextsPicturesAndTotals) {
     const std::map<std::string, StoredValue> sound = g.store().all();
 
     std::map<std::string, std::set<std::string>> shownWith;  // per scene, the texts shown with sound values
-    for (const char* scene : kScenes) {
+    for (const std::string& scene : kScenes) {
         const Visit v = visit(g, scene);
         EXPECT_TRUE(v.faults.empty()) << scene << ": " << (v.faults.empty() ? "" : v.faults.front());
         shownWith[scene] = v.texts;
@@ -131,7 +137,7 @@ TEST(OddStoredValues, EveryScenePlaysOnWithSoundTextsPicturesAndTotals) {
                 if (std::holds_alternative<int>(value)) g.store().setInt(key, std::get<int>(value));
                 else g.store().setString(key, std::get<std::string>(value));
             }
-            for (const char* scene : kScenes) {
+            for (const std::string& scene : kScenes) {
                 const std::string what = std::string(group.name) + " = " + describe(value) + " in " + scene;
                 Visit v = visit(g, scene);
                 for (const std::string& fault : v.faults)

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/games/game_table.h"
 #include "frame/game_frame_data.h"
 #include "platform/time/clock.h"
 #include "tests/frame/frame_test_game.h"
@@ -204,11 +205,14 @@ TEST(RunFrameWin, ClockTextOfTheLockCountdown) {
 }
 
 TEST(RunFrameData, EveryGameHasItsColumn) {
-    for (const char* scene : {"Rings", "Para", "Lift", "Parashut", "Duhi", "Fotoset"}) {
+    for (const pirouelle::GameRecord& game : pirouelle::kGames) {
+        const std::string scene = game.scene;
         const auto* d = pirouelle::gameFrameData(scene);
         ASSERT_NE(d, nullptr) << scene;
         ASSERT_NE(d->progression, nullptr) << scene;
         EXPECT_EQ(d->progression->scene, scene);
+        EXPECT_EQ(d->switchKey, game.switchKey);
+        EXPECT_EQ(d->lockSeconds, game.cooldown);
     }
     EXPECT_EQ(pirouelle::gameFrameData("Main"), nullptr);
 }

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <map>
 
-#include "core/state/keys.h"
+#include "core/games/game_table.h"
 #include "hub/main_scene.h"
 #include "platform/time/clock.h"
 #include "tests/support/game_fixture.h"
