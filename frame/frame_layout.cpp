@@ -57,10 +57,11 @@ eng::GameObject& ribbonText(eng::GameObject& rib, const std::string& name) {
 
 void buildStartPanel(eng::GameObject& main, RunFrame& f) {
     const GameFrameData& d = f.frameData();
-    auto& p = ui::group(main, "panelStart", UiRect::stretch());
+    auto& p = ui::group(main, d.startPanelName, UiRect::stretch());
     f.panelStart = &p;
     const float h = d.startWindowHeight, buttonY = h - 200;  // the button keeps its place over the foot
     auto& win = window(p, "startWindow", "ui/panel/window_medium", d.startWindowY, 960, h);
+    f.startWindow = &win;
     ribbonText(ribbon(win, "startRibbon", "ui/panel/ribbon_pink", 480), "wordName");
     auto& about = ui::text(win, "wordText", "", 50,
                            UiRect::centered(480, std::min(390.0f, (45 + buttonY) / 2), 780, std::min(440.0f, buttonY - 215)));
@@ -85,9 +86,10 @@ void buildStartPanel(eng::GameObject& main, RunFrame& f) {
 }
 
 void buildPausePanel(eng::GameObject& main, RunFrame& f) {
-    auto& p = ui::group(main, "panelPause", UiRect::stretch());
+    auto& p = ui::group(main, f.frameData().pausePanelName, UiRect::stretch());
     f.panelPause = &p;
     auto& d = window(p, "pauseWindow", "ui/panel/dialog", 980, 860, 602);
+    f.pauseWindow = &d;
     ribbonText(ribbon(d, "pauseRibbon", "ui/panel/ribbon_lilac", 430), "wordPause");
     auto& cont = frameButton(d, "btnCont", "ui/button/round_green", UiRect::centered(270, 330, 190, 190), "cont", f,
                              &RunFrame::cont);
@@ -210,7 +212,7 @@ void buildFrameHud(eng::GameObject& canvas, RunFrame& f) {
 }
 
 void buildFramePanels(eng::GameObject& canvas, RunFrame& f) {
-    auto& main = ui::group(canvas, "panelMain", UiRect::stretch());
+    auto& main = ui::group(canvas, f.frameData().mainPanelName, UiRect::stretch());
     f.panelMain = &main;
     ui::backdrop(main, "mainBackdrop", 0.45f);
     buildStartPanel(main, f);

@@ -21,6 +21,13 @@ Game& addFrameController(eng::Engine& e, Args&&... args) {
     return g;
 }
 
+// The controller of the scene being played, for the scene's own objects; nullptr in another scene.
+template <class Game>
+Game* frameController(eng::Engine& e) {
+    eng::GameObject* camera = e.scenes().findWithTag("MainCamera");
+    return camera ? camera->get<Game>() : nullptr;
+}
+
 // The HUD and the pause button on a front canvas (order 0), the panels on a panel canvas (order 10).
 void buildFrameInterface(eng::Engine& e, RunFrame& frame);
 // The pieces, for a game that places its canvases itself.

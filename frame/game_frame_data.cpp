@@ -71,6 +71,9 @@ GameFrameData fotoset() {
     d.crystalFrom = 7;
     d.listCoin = {25, 40, 55, 60, 70};
     d.crystallRewLevel = {1, 2, 3, 4, 6};
+    d.mainPanelName = "panelStart";
+    d.startPanelName = "startGO";
+    d.pausePanelName = "pauseGO";
     d.losePanelName = "PlahaLose";
     d.restartPlateName = "PlahaZanovo";
     d.beginOp = "begin";

@@ -56,6 +56,9 @@ struct GameFrameData : AdvertRules {
     bool drawPaysCrystals(int d) const { return d >= crystalFrom && d < (crystalEnd ? crystalEnd : drawEnd); }
 
     // Names of the scene objects and operations that differ by game.
+    std::string mainPanelName = "panelMain";    // the overlay of the start and pause panels
+    std::string startPanelName = "panelStart";  // the start (and after-run) content
+    std::string pausePanelName = "panelPause";
     std::string losePanelName = "panelLose";
     std::string restartPlateName = "panelZanovo";
     std::string exitOp = "exit";

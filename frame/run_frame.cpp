@@ -73,7 +73,13 @@ void RunFrame::begin() {
 }
 
 void RunFrame::pause() {
-    if (state_ != State::Running || pauseClosed_) return;
+    if (pauseShowsStart()) {
+        view::show(panelMain);
+        view::show(panelStart);
+        view::hide(panelPause);
+        return;
+    }
+    if (state_ != State::Running || pauseClosed_ || !canPause()) return;
     state_ = State::Paused;
     engine().holdWorld(liveWhilePaused());
     onPause();

@@ -68,9 +68,10 @@ public:
     LangPlayWinTexts lng;
     LangGameInfo lngGame;
 
-    // Start and pause.
+    // Start and pause; a game adds its own widgets to the two windows.
     eng::GameObject *panelMain = nullptr, *panelStart = nullptr, *beginBtn = nullptr, *timePanel = nullptr,
                     *txtTime = nullptr, *panelPause = nullptr, *pauseBtn = nullptr;
+    eng::GameObject *startWindow = nullptr, *pauseWindow = nullptr;
     // Lost run.
     eng::GameObject *panelLose = nullptr, *WindowContinue = nullptr, *ringAd = nullptr, *numAd = nullptr,
                     *txtContinue = nullptr, *netSpasibo = nullptr, *panelZanovo = nullptr, *txtLost = nullptr;
@@ -97,8 +98,9 @@ public:
     // The one way into a pause (the pause button, the Escape or back key). While paused the run's
     // world stands still (Engine::holdWorld): its updates and the game's onFrame, every routine of
     // the run, physics, and touches and keys to the game. Live: the panels with continue and exit,
-    // the HUD, the advert service and the sounds. Offered only while the run is in play.
-    virtual void pause();
+    // the HUD, the advert service and the sounds. Offered only while the run is in play and the game
+    // allows it; after a finished run a game may have the button bring back the start content.
+    void pause();
     void cont();
     // The run's outcome is decided (its last heart is gone, its last key is in): no more pause.
     void closePause();
@@ -152,6 +154,8 @@ protected:
     virtual void onSceneStart() {}         // the game's own start steps, after the frame's
     virtual void onFrame(float dt) {}      // every frame, after the advert polling
     virtual void onBegin() = 0;            // start the gameplay (panelMain is hidden already)
+    virtual bool canPause() const { return true; }         // besides a run in play
+    virtual bool pauseShowsStart() const { return false; }  // the pause button reopens the start content
     virtual void onPause() {}              // what a game does besides the frame's hold
     virtual void onResume() {}             // ... and after it
     virtual void onContinue() = 0;         // a rewarded advert was watched: what a continue restores

@@ -241,7 +241,7 @@ void buildGameInterface(eng::Engine& e, Duhi& g) {
 
 // The perfume count in the pause window, above its buttons.
 void buildPauseCount(Duhi& g) {
-    eng::GameObject* win = g.panelPause ? g.panelPause->child("pauseWindow") : nullptr;
+    eng::GameObject* win = g.pauseWindow;
     if (!win) return;
     g.countDuhiPauseTxt =
         &countPlate(*win, "pausePerfumePlate", "countDuhiPauseTxt", UiRect::centered(430, 170, 250, 79), 250, 79);

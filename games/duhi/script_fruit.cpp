@@ -1,5 +1,6 @@
 #include "games/duhi/script_fruit.h"
 
+#include "frame/frame_layout.h"
 #include "games/duhi/duhi.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -9,7 +10,7 @@ namespace pirouelle {
 
 void ScriptFruit::awake() {
     rb = object().get<eng::RigidBody2D>();
-    if (eng::GameObject* cam = engine().scenes().findWithTag("MainCamera")) duhi = cam->get<Duhi>();
+    duhi = frameController<Duhi>(engine());
 }
 
 void ScriptFruit::update(float) {

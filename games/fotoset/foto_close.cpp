@@ -1,5 +1,6 @@
 #include "games/fotoset/foto_close.h"
 
+#include "frame/frame_layout.h"
 #include "games/fotoset/foto_model.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -8,7 +9,7 @@
 namespace pirouelle {
 
 void FotoClose::awake() {
-    if (eng::GameObject* cam = engine().scenes().findWithTag("MainCamera")) fm = cam->get<FotoModel>();
+    fm = frameController<FotoModel>(engine());
 }
 
 void FotoClose::update(float) {

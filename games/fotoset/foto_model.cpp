@@ -220,17 +220,7 @@ void FotoModel::onReset() {
 
 // ---- Pause -----------------------------------------------------------------------------------------
 
-void FotoModel::pause() {
-    if (flagGameEnd) {
-        view::show(panelMain);
-        view::show(panelStart);
-        view::hide(panelPause);
-        return;
-    }
-    // Between a loss and its panel there is no run to pause.
-    if (state() != State::Running || engine().routines().running(numCont)) return;
-    RunFrame::pause();
-}
+bool FotoModel::canPause() const { return !engine().routines().running(numCont); }
 
 void FotoModel::closeWindowFinish() { view::hide(panelMain); }
 

@@ -44,8 +44,6 @@ public:
 
     int photosNeeded() const;
 
-    // Buttons. The pause button calls this one: after a won run it only shows the start content.
-    void pause() override;
     // After a won run the start panel can be put away to look at the stage; pause brings it back.
     void closeWindowFinish();
     eng::GameObject* closeFinishBtn = nullptr;
@@ -70,6 +68,10 @@ public:
 protected:
     void onSceneStart() override;
     void onBegin() override;
+    // After a won run the pause button only shows the start content; between a loss and its panel, and
+    // while the continue offer counts down, there is no run to pause.
+    bool pauseShowsStart() const override { return flagGameEnd; }
+    bool canPause() const override;
     void onPause() override;
     void onResume() override;
     void onContinue() override;

@@ -143,16 +143,9 @@ void buildGameInterface(eng::Engine& e, FotoModel& g) {
     }
 }
 
-eng::GameObject* childNamed(eng::GameObject& parent, const std::string& name) {
-    for (const auto& child : parent.children())
-        if (child->name() == name) return child.get();
-    return nullptr;
-}
-
 // The pause panel shows the photos taken so far.
 void buildPauseCount(FotoModel& g) {
-    if (!g.panelPause) return;
-    eng::GameObject* window = childNamed(*g.panelPause, "pauseWindow");
+    eng::GameObject* window = g.pauseWindow;
     if (!window) return;
     auto& plate = ui::image(*window, "countPausePlate", "ui/hud/plate_value", UiRect::centered(430, 155, 280, 88));
     ui::image(plate, "countPauseIcon", "ui/icon/camera", UiRect::centered(16, 44, 88, 88));
@@ -162,7 +155,7 @@ void buildPauseCount(FotoModel& g) {
 // After a won run: a close button on the start window puts the panel away (the pause button brings it
 // back), so the girl can be seen with her crown and the judges' marks.
 void buildCloseFinish(FotoModel& g) {
-    eng::GameObject* window = g.panelStart ? childNamed(*g.panelStart, "startWindow") : nullptr;
+    eng::GameObject* window = g.startWindow;
     if (!window) return;
     auto& close = ui::button(*window, "closeWindowFinish", "ui/button/icon/close",
                              UiRect::centered(872, 96, 120, 120), "closeWindowFinish", [&g] {
@@ -179,20 +172,6 @@ void buildRestartPicture(FotoModel& g) {
         ui::image(*g.panelZanovo, "loseCamera", "games/fotoset/life_empty", UiRect::centered(400, -60, 250, 200));
 }
 
-// This scene's names of the start overlay and its two contents; its pause button checks a won run first.
-void adaptFrame(FotoModel& g) {
-    g.panelMain->setName("panelStart");
-    g.panelStart->setName("startGO");
-    g.panelPause->setName("pauseGO");
-    if (auto* b = g.pauseBtn->get<eng::Button>()) {
-        b->onClick.clear();
-        b->addListener([&g] {
-            g.playBtnSound();
-            g.pause();
-        });
-    }
-}
-
 void buildFotosetScene(eng::Engine& e) {
     FotoModel& g = addFrameController<FotoModel>(e);
     buildTemplates(g);
@@ -205,7 +184,6 @@ void buildFotosetScene(eng::Engine& e) {
     buildPauseCount(g);
     buildCloseFinish(g);
     buildRestartPicture(g);
-    adaptFrame(g);
 }
 
 }  // namespace

@@ -32,8 +32,11 @@ public:
     }
     void lose() { endLostRun(); }
     std::pair<int, int> collect{0, 0};
+    bool holdsOffPause = false, pauseReopensStart = false;
 
 protected:
+    bool canPause() const override { return !holdsOffPause; }
+    bool pauseShowsStart() const override { return pauseReopensStart; }
     void onBegin() override { ++calls_.begin; }
     void onPause() override { ++calls_.pause; }
     void onResume() override { ++calls_.resume; }

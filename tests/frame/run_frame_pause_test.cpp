@@ -111,6 +111,25 @@ TEST(RunFramePause, PauseIsOfferedOnlyWhileTheRunIsInPlay) {
     }
 }
 
+TEST(RunFramePause, TheGameMayHoldOffAPauseOrHaveTheButtonBringBackItsStartContent) {
+    PauseScene s;
+    s.game().holdsOffPause = true;
+    s.pressOk("pause");
+    EXPECT_EQ(s.game().state(), RunFrame::State::Running);
+    EXPECT_FALSE(s.shown("panelPause"));
+    const int before = s.piece->updates;
+    s.t.frames(2);
+    EXPECT_GT(s.piece->updates, before) << "the world goes on";
+
+    s.game().holdsOffPause = false;
+    s.game().pauseReopensStart = true;
+    s.pressOk("pause");
+    EXPECT_EQ(s.game().state(), RunFrame::State::Running);
+    EXPECT_TRUE(s.shown("panelMain"));
+    EXPECT_TRUE(s.shown("panelStart"));
+    EXPECT_FALSE(s.shown("panelPause"));
+}
+
 TEST(RunFramePause, ExitWhilePausedLeavesNothingHeld) {
     PauseScene s;
     s.pressOk("pause");

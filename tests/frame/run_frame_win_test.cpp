@@ -204,6 +204,22 @@ TEST(RunFrameWin, ClockTextOfTheLockCountdown) {
     for (auto [seconds, text] : cases) EXPECT_EQ(RunFrame::clockText(seconds), text) << seconds;
 }
 
+// A game names the start overlay and its contents its own way; its widgets go into the frame's windows.
+TEST(RunFrameData, PanelsTakeTheGamesNamesAndHandTheirWindowsOver) {
+    pirouelle::GameFrameData d = gf::Rings;
+    d.mainPanelName = "overlay";
+    d.startPanelName = "startContent";
+    d.pausePanelName = "pauseContent";
+    FrameScene s(d);
+    for (const char* frameName : {"panelMain", "panelStart", "panelPause"}) EXPECT_EQ(s.named(frameName), nullptr);
+    ASSERT_NE(s.named("startContent"), nullptr);
+    EXPECT_EQ(s.game().panelStart, s.named("startContent"));
+    EXPECT_EQ(s.game().panelMain, s.named("overlay"));
+    EXPECT_EQ(s.game().startWindow, s.named("startWindow"));
+    EXPECT_EQ(s.game().startWindow->parent(), s.named("startContent"));
+    EXPECT_EQ(s.game().pauseWindow->parent(), s.named("pauseContent"));
+}
+
 TEST(RunFrameData, EveryGameHasItsColumn) {
     for (const pirouelle::GameRecord& game : pirouelle::kGames) {
         const std::string scene = game.scene;
