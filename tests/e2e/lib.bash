@@ -26,6 +26,20 @@ enter_hub() {
 JSON
 }
 
+# In the hub: buys garment NUM of TYPE in the wardrobe and puts it on.
+buy_and_wear() {
+    say <<JSON
+{"cmd":"press","op":"ChooseTypeCloth:$1"}
+{"cmd":"step","frames":2}
+{"cmd":"press","op":"pressCloth:$2"}
+{"cmd":"step","seconds":1}
+{"cmd":"press","op":"pressBuy"}
+{"cmd":"step","seconds":3}
+{"cmd":"press","op":"pressCloth:$2"}
+{"cmd":"step","seconds":1}
+JSON
+}
+
 # A hub press OP that opens SCENE.
 load_scene() {
     say <<JSON

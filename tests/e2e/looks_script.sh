@@ -6,20 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 slot0="PanelCanvas/panelLooks/looksWindow/lookSlot0"
 look='{"PathAccess":"","PathDown":"jince/1","PathEye":"eye/Happy/1","PathGirl":"girl/1","PathHairDown":"hair/lopatki/1","PathHairUp":"","PathPet":"","PathShoes":"","PathSumki":"","PathSviter":"sviter/1","PathUkras":"","PathUp":"blusa/blusa2/4"}'
 
-# Buys garment NUM of TYPE in the wardrobe and puts it on.
-buy_and_wear() {
-    say <<JSON
-{"cmd":"press","op":"ChooseTypeCloth:$1"}
-{"cmd":"step","frames":2}
-{"cmd":"press","op":"pressCloth:$2"}
-{"cmd":"step","seconds":1}
-{"cmd":"press","op":"pressBuy"}
-{"cmd":"step","seconds":3}
-{"cmd":"press","op":"pressCloth:$2"}
-{"cmd":"step","seconds":1}
-JSON
-}
-
 enter_hub '{}'
 buy_and_wear blusa 3
 buy_and_wear jince 0
