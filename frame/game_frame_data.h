@@ -1,5 +1,5 @@
 #pragma once
-// What the six mini-games do differently around a run: one constant per game, read by RunFrame.
+// What the mini-games do differently around a run: one constant per game, read by RunFrame.
 #include <array>
 #include <string>
 
@@ -65,11 +65,9 @@ struct GameFrameData : AdvertRules {
     std::string beginOp = "startGame";
 };
 
-namespace game_frame {
-extern const GameFrameData Rings, Para, Lift, Parashut, Duhi, Fotoset;
-}
+// A game whose winner panel offers what the run collected, and that starts afresh after a finished run.
+GameFrameData collectingRun(const GameRecord& game);
 
-// The data of a game by its scene name; nullptr for a scene that is not a mini-game.
-const GameFrameData* gameFrameData(const std::string& scene);
+// Each game's own data is game_frame::<scene>, in its folder.
 
 }  // namespace pirouelle

@@ -6,6 +6,7 @@
 
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
+#include "games/duhi/duhi_frame.h"
 #include "games/duhi/script_fruit.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"

@@ -2,6 +2,7 @@
 // the lose step and the reset of a declined offer.
 #include "games/fotoset/foto_model.h"
 
+#include "games/fotoset/fotoset_frame.h"
 #include "games/fotoset/pop_up.h"
 
 #include <utility>

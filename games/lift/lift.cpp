@@ -6,6 +6,7 @@
 
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
+#include "games/lift/lift_frame.h"
 #include "games/lift/lift_script_motion.h"
 #include "games/lift/random_plus_one.h"
 #include "platform/anim/animator.h"

@@ -8,6 +8,7 @@
 #include "core/progress/progress_tables.h"
 #include "core/state/keys.h"
 #include "core/view.h"
+#include "games/para/para_frame.h"
 #include "platform/core/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"

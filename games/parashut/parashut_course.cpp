@@ -3,6 +3,7 @@
 #include "core/progress/progress_tables.h"
 #include "games/lift/coin_lift.h"
 #include "games/parashut/parashut.h"
+#include "games/parashut/parashut_frame.h"
 #include "games/parashut/parashut_templates.h"
 #include "platform/core/engine.h"
 

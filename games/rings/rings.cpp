@@ -9,6 +9,7 @@
 #include "games/rings/ring_rules.h"
 #include "games/rings/ring_script.h"
 #include "games/rings/ring_symbols.h"
+#include "games/rings/rings_frame.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"

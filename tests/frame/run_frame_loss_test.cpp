@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/game_frame_data.h"
+#include "games/duhi/duhi_frame.h"
+#include "games/fotoset/fotoset_frame.h"
+#include "games/lift/lift_frame.h"
+#include "games/para/para_frame.h"
+#include "games/parashut/parashut_frame.h"
+#include "games/rings/rings_frame.h"
 #include "tests/frame/frame_test_game.h"
 
 namespace {

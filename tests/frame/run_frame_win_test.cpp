@@ -4,8 +4,15 @@
 
 #include <random>
 
+#include "app/scenes.h"
 #include "core/games/game_table.h"
 #include "frame/game_frame_data.h"
+#include "games/duhi/duhi_frame.h"
+#include "games/fotoset/fotoset_frame.h"
+#include "games/lift/lift_frame.h"
+#include "games/para/para_frame.h"
+#include "games/parashut/parashut_frame.h"
+#include "games/rings/rings_frame.h"
 #include "platform/time/clock.h"
 #include "tests/frame/frame_test_game.h"
 

@@ -2,6 +2,7 @@
 // press, pauses a running game, and does nothing on the start page.
 #include <gtest/gtest.h>
 
+#include "app/scenes.h"
 #include "frame/game_frame_data.h"
 #include "tests/frame/frame_test_game.h"
 #include "tests/support/game_fixture.h"

@@ -1,0 +1,7 @@
+#include "games/lift/lift_frame.h"
+
+namespace pirouelle {
+
+const GameFrameData game_frame::Lift = collectingRun(gameNamed("Lift"));
+
+}  // namespace pirouelle

@@ -1,0 +1,7 @@
+#include "games/parashut/parashut_frame.h"
+
+namespace pirouelle {
+
+const GameFrameData game_frame::Parashut = collectingRun(gameNamed("Parashut"));
+
+}  // namespace pirouelle
