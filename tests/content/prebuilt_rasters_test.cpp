@@ -38,8 +38,9 @@ FirstFrame firstFrame(const std::string& scene, bool prebuilt) {
 }
 
 TEST(PrebuiltRasters, EveryScenesFirstFrameLooksAsDrawnFromTheArt) {
-    for (const char* scene : {"StartScene", "Main", "Rings", "Fotoset", "Para", "Lift", "Duhi", "Parashut", "Shower",
-                              "Screenshot"}) {
+    testing_support::TestEngine registry;
+    pirouelle::registerScenes(registry.engine);
+    for (const std::string& scene : registry.engine.scenes().sceneNames()) {
         SCOPED_TRACE(scene);
         FirstFrame fromBuild = firstFrame(scene, true), fromArt = firstFrame(scene, false);
         ASSERT_TRUE(fromBuild.pixels && fromArt.pixels);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/games/game_table.h"
 #include "platform/core/inspect.h"
 #include "platform/core/object.h"
 #include "platform/resources/resources.h"
@@ -20,14 +19,6 @@ namespace {
 
 using eng::StoredValue;
 using testing_support::Game;
-
-// Every scene: the start page, the hub, each mini-game, the shower and the photo album.
-const std::vector<std::string> kScenes = [] {
-    std::vector<std::string> all{"StartScene", "Main"};
-    for (const pirouelle::GameRecord& game : pirouelle::kGames) all.emplace_back(game.scene);
-    all.insert(all.end(), {"Shower", "Screenshot"});
-    return all;
-}();
 
 struct KeyGroup {
     const char* name;
@@ -118,8 +109,9 @@ TEST(OddStoredValues, EveryScenePlaysOnWithSoundTextsPicturesAndTotals) {
     g.t.frames(2);
     const std::map<std::string, StoredValue> sound = g.store().all();
 
+    const std::vector<std::string> scenes = g.t.engine.scenes().sceneNames();
     std::map<std::string, std::set<std::string>> shownWith;  // per scene, the texts shown with sound values
-    for (const std::string& scene : kScenes) {
+    for (const std::string& scene : scenes) {
         const Visit v = visit(g, scene);
         EXPECT_TRUE(v.faults.empty()) << scene << ": " << (v.faults.empty() ? "" : v.faults.front());
         shownWith[scene] = v.texts;
@@ -137,7 +129,7 @@ TEST(OddStoredValues, EveryScenePlaysOnWithSoundTextsPicturesAndTotals) {
                 if (std::holds_alternative<int>(value)) g.store().setInt(key, std::get<int>(value));
                 else g.store().setString(key, std::get<std::string>(value));
             }
-            for (const std::string& scene : kScenes) {
+            for (const std::string& scene : scenes) {
                 const std::string what = std::string(group.name) + " = " + describe(value) + " in " + scene;
                 Visit v = visit(g, scene);
                 for (const std::string& fault : v.faults)
