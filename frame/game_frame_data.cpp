@@ -2,8 +2,9 @@
 
 namespace pirouelle {
 
-GameFrameData::GameFrameData(const GameRecord& game)
+GameFrameData::GameFrameData(const GameRecord& game, RunRules rules)
     : AdvertRules(game.adverts),
+      RunRules(std::move(rules)),
       scene(game.scene),
       switchKey(game.switchKey),
       dateKey(game.dateKey),
@@ -11,12 +12,8 @@ GameFrameData::GameFrameData(const GameRecord& game)
       progression(&gameProgression(game)),
       lockSeconds(game.cooldown) {}
 
-GameFrameData collectingRun(const GameRecord& game) {
-    GameFrameData d(game);
-    d.winner = WinnerKind::Collected;
-    d.waitAfterCoins = 1.0;
-    d.reloadAtLockEnd = true;
-    return d;
+RunRules collectingRun() {
+    return {.winner = WinnerKind::Collected, .waitAfterCoins = 1.0, .reloadAtLockEnd = true};
 }
 
 }  // namespace pirouelle

@@ -21,16 +21,9 @@ enum class WinnerKind {
     None,       // no panel: the game pays on its own, then calls awardExperience()
 };
 
-// The advert rules, keys and cooldown come from the game's record; the rest is how its run ends.
-struct GameFrameData : AdvertRules {
-    explicit GameFrameData(const GameRecord& game);
-
-    std::string scene;      // scene name, also the generator's name
-    std::string switchKey;  // "close" from a win until the lock countdown ends
-    std::string dateKey;    // date of the last win
-    std::string ownTexts;   // folder of the game's name and description, "Language/Rings/"
-    const SceneProgression* progression = nullptr;
-
+// How a game's run ends on the frame, besides what its record says: written per game with designated
+// initialisers, everything left out as most games have it.
+struct RunRules {
     RestartKind restart = RestartKind::ReloadScene;
 
     WinnerKind winner = WinnerKind::Draw;
@@ -42,7 +35,6 @@ struct GameFrameData : AdvertRules {
     double waitAfterCrystals = 0;  // payment: wait after paying crystals (Draw)
     double waitAfterCoins = 0;     // payment: wait after paying coins (Collected)
 
-    int lockSeconds = 0;
     bool reloadAtLockEnd = false;  // the lock countdown ends by loading the scene again
 
     bool showsOutfit = true;
@@ -52,9 +44,6 @@ struct GameFrameData : AdvertRules {
     float startWindowY = 1000, startWindowHeight = 960;
     float startExitX = 540, startExitY = 1600;
 
-    // Whether the winner draw d pays crystals (else coins).
-    bool drawPaysCrystals(int d) const { return d >= crystalFrom && d < (crystalEnd ? crystalEnd : drawEnd); }
-
     // Names of the scene objects and operations that differ by game.
     std::string mainPanelName = "panelMain";    // the overlay of the start and pause panels
     std::string startPanelName = "panelStart";  // the start (and after-run) content
@@ -63,10 +52,25 @@ struct GameFrameData : AdvertRules {
     std::string restartPlateName = "panelZanovo";
     std::string exitOp = "exit";
     std::string beginOp = "startGame";
+
+    // Whether the winner draw d pays crystals (else coins).
+    bool drawPaysCrystals(int d) const { return d >= crystalFrom && d < (crystalEnd ? crystalEnd : drawEnd); }
 };
 
-// A game whose winner panel offers what the run collected, and that starts afresh after a finished run.
-GameFrameData collectingRun(const GameRecord& game);
+// A game's advert rules, keys and rest from its record, with the rules of its runs.
+struct GameFrameData : AdvertRules, RunRules {
+    GameFrameData(const GameRecord& game, RunRules rules);
+
+    std::string scene;      // scene name, also the generator's name
+    std::string switchKey;  // "close" from a win until the lock countdown ends
+    std::string dateKey;    // date of the last win
+    std::string ownTexts;   // folder of the game's name and description, "Language/Rings/"
+    const SceneProgression* progression = nullptr;
+    int lockSeconds = 0;
+};
+
+// The winner panel offers what the run collected, and a new run after a finished one starts fresh.
+RunRules collectingRun();
 
 // Each game's own data is game_frame::<scene>, in its folder.
 

@@ -2,6 +2,6 @@
 
 namespace pirouelle {
 
-const GameFrameData game_frame::Lift = collectingRun(gameNamed("Lift"));
+const GameFrameData game_frame::Lift{gameNamed("Lift"), collectingRun()};
 
 }  // namespace pirouelle

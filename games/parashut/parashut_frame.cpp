@@ -2,6 +2,6 @@
 
 namespace pirouelle {
 
-const GameFrameData game_frame::Parashut = collectingRun(gameNamed("Parashut"));
+const GameFrameData game_frame::Parashut{gameNamed("Parashut"), collectingRun()};
 
 }  // namespace pirouelle
