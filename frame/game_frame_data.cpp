@@ -8,7 +8,7 @@ GameFrameData::GameFrameData(const GameRecord& game, RunRules rules)
       scene(game.scene),
       switchKey(game.switchKey),
       dateKey(game.dateKey),
-      ownTexts(std::string("Language/") + game.scene + "/"),
+      ownTexts(textsFolder(game)),
       progression(&gameProgression(game)),
       lockSeconds(game.cooldown) {}
 

@@ -5,9 +5,9 @@
 
 #include "core/ads/advert.h"
 #include "core/clock_text.h"
+#include "core/games/game_table.h"
 #include "core/lang/lang_records.h"
 #include "core/lang/play_lang.h"
-#include "core/games/game_table.h"
 #include "core/state/keys.h"
 #include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
@@ -134,23 +134,23 @@ void ScriptMainScene::showGameOpen(size_t game, bool open) {
 bool ScriptMainScene::checkClothForGame(const std::string& game) {
     const GameRecord* record = gameRecord(game);
     if (!record || record->outfit == OutfitCheck::None) return false;
-    const bool para = record->outfit == OutfitCheck::Swimsuit;
+    const bool swimsuit = record->outfit == OutfitCheck::Swimsuit;
     auto& store = engine().store();
     const std::string down = outfit_path::stored(store, "PathDown");
     const bool clean = store.getString("shower") == "clear";
-    const bool clothes = para ? garmentType(down) == "kupa"
-                              : dressed(down, outfit_path::stored(store, "PathUp"),
-                                        outfit_path::stored(store, "PathSviter"));
+    const bool clothes = swimsuit ? garmentType(down) == "kupa"
+                                  : dressed(down, outfit_path::stored(store, "PathUp"),
+                                            outfit_path::stored(store, "PathSviter"));
     const bool shoes = !outfit_path::stored(store, "PathShoes").empty();
     for (eng::GameObject* o : {g1, g2, txtPunkt1, txtPunkt2}) view::show(o);
-    view::show(g3, !para);
-    view::show(txtPunkt3, !para);
-    view::setText(txtPunkt2, para ? lng.wordSwimsuit : lng.wordOuterwear);
+    view::show(g3, !swimsuit);
+    view::show(txtPunkt3, !swimsuit);
+    view::setText(txtPunkt2, swimsuit ? lng.wordSwimsuit : lng.wordOuterwear);
     view::setPicture(g1, clean ? GreenGalka : shadowGalka);
     view::setPicture(g2, clothes ? GreenGalka : shadowGalka);
     view::setPicture(g3, shoes ? GreenGalka : shadowGalka);
-    layOutChecklist(para ? 2 : 3);
-    return clean && clothes && (para || shoes);
+    layOutChecklist(swimsuit ? 2 : 3);
+    return clean && clothes && (swimsuit || shoes);
 }
 
 void ScriptMainScene::layOutChecklist(int lines) {
@@ -180,7 +180,7 @@ void ScriptMainScene::ReadyOk() { view::hide(panelNoReady); }
 void ScriptMainScene::setGameTitles() {
     const std::string code = storedLanguage(engine().store()).code;
     for (size_t i = 0; i < kGameCount; ++i) {
-        auto text = engine().resources().readText(std::string("Language/") + kGames[i].scene + "/" + code);
+        auto text = engine().resources().readText(textsFolder(kGames[i]) + code);
         if (text) view::setText(gameSlots[i].title, parseLangRecord<LangGameInfo>(*text).wordName);
     }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pirouelle {
@@ -98,6 +99,9 @@ constexpr const GameRecord* gameRecord(std::string_view scene) {
     auto i = gameIndex(scene);
     return i ? &kGames[*i] : nullptr;
 }
+
+// The folder of a game's own texts: its name and how to play it.
+inline std::string textsFolder(const GameRecord& game) { return std::string("Language/") + game.scene + "/"; }
 
 // A game's own record by its scene name, checked when the program is compiled.
 consteval const GameRecord& gameNamed(std::string_view scene) { return *gameRecord(scene); }

@@ -20,8 +20,6 @@ using Json = nlohmann::json;
 
 using AllRecords = std::tuple<Lang, LangBath, LangPlayWinTexts, LangPara, LangAlbum, LangNotice>;
 
-// Each game's own folder holds its name and how to play it.
-std::string infoFolder(const GameRecord& game) { return std::string("Language/") + game.scene + "/"; }
 
 std::filesystem::path languageFile(const std::string& resourcePath) {
     return std::filesystem::path(PIROUELLE_SOURCE_DIR) / "assets/Resources" / (resourcePath + ".json");
@@ -92,7 +90,7 @@ bool allTextsEmpty(const R& record) {
 
 TEST(LanguageFiles, EveryRecordFilledInEveryLanguage) {
     std::apply([](auto... record) { (expectFilesComplete<decltype(record)>(), ...); }, AllRecords{});
-    for (const GameRecord& game : kGames) expectFilesComplete<LangGameInfo>(infoFolder(game));
+    for (const GameRecord& game : kGames) expectFilesComplete<LangGameInfo>(textsFolder(game));
 }
 
 // A misspelt key would leave the real one missing and hide its text; catch the stray one too.
@@ -107,7 +105,7 @@ TEST(LanguageFiles, HoldNoKeyTheirRecordsLack) {
         },
         AllRecords{});
     for (const GameRecord& game : kGames)
-        for (const auto name : langKeyNames<LangGameInfo>()) keysByFolder[infoFolder(game)].emplace(name);
+        for (const auto name : langKeyNames<LangGameInfo>()) keysByFolder[textsFolder(game)].emplace(name);
     for (const auto& [folder, keys] : keysByFolder) {
         for (const auto code : kLanguageCodes) {
             const std::string where = folder + std::string(code);
