@@ -3,7 +3,8 @@
 #include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
+#include "hub/dirtiness.h"
+#include "hub/outfit.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/store/store.h"
@@ -24,36 +25,36 @@ std::string part(const std::string& path, int n) {
 }
 }  // namespace
 
-int ScriptMainScene::dirtinessMinutes() const {
-    return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[ProgressTables::levelIndex(progress.level)];
+int Dirtiness::dirtinessMinutes() const {
+    return hub.engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[ProgressTables::levelIndex(hub.progress.level)];
 }
 
-bool ScriptMainScene::checkTimeDirty() {
-    int64_t e = minutesSinceStored(engine().store(), engine().clock(), "DataShower");
+bool Dirtiness::checkTimeDirty() {
+    int64_t e = minutesSinceStored(hub.engine().store(), hub.engine().clock(), "DataShower");
     return e < timeBeginBath;
 }
 
-eng::Routine ScriptMainScene::timeDirty() {
-    int64_t u = timeBeginBath - minutesSinceStored(engine().store(), engine().clock(), "DataShower");
+eng::Routine Dirtiness::timeDirty() {
+    int64_t u = timeBeginBath - minutesSinceStored(hub.engine().store(), hub.engine().clock(), "DataShower");
     for (int64_t minute = 0; minute < u; ++minute)
         for (int s = 0; s < 60; ++s) co_await eng::seconds(1);
-    engine().store().setString("shower", "dirty");
+    hub.engine().store().setString("shower", "dirty");
     dressDirty();
 }
 
-void ScriptMainScene::dressDirty() {
-    auto& store = engine().store();
+void Dirtiness::dressDirty() {
+    auto& store = hub.engine().store();
     std::string k = part(outfit_path::stored(store, "PathEye"), 2);
     std::string g = part(outfit_path::stored(store, "PathGirl"), 1);
     if (k.empty()) k = "1";
     if (g.empty()) g = "1";
-    view::setPicture(eye, "eye/Sad/" + k);
-    view::setPicture(closeEye, "eye/Sad/" + k + "/" + k);
-    view::setPicture(lips, "lips/Sad/" + std::string(g == "1" ? "1" : "2"));
+    view::setPicture(outfit.eye, "eye/Sad/" + k);
+    view::setPicture(outfit.closeEye, "eye/Sad/" + k + "/" + k);
+    view::setPicture(outfit.lips, "lips/Sad/" + std::string(g == "1" ? "1" : "2"));
     store.setString("PathEye", "eye/Sad/" + k);
     for (eng::GameObject* o : {dirty, sleza1, sleza2, zapah, cloudPrefer}) view::show(o);
 }
 
-void ScriptMainScene::loadShower() { engine().scenes().load("Shower"); }
+void Dirtiness::loadShower() { hub.engine().scenes().load("Shower"); }
 
 }  // namespace pirouelle

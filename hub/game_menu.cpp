@@ -11,7 +11,8 @@
 #include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
+#include "hub/game_menu.h"
+#include "hub/wardrobe.h"
 
 #include "platform/ui/ui_rect.h"
 #include "platform/core/engine.h"
@@ -43,9 +44,10 @@ bool dressed(const std::string& down, const std::string& up, const std::string& 
 
 }  // namespace
 
-void ScriptMainScene::openGame() {
-    if (view::shown(kassa)) backFromKassa();
-    openPanel(panelGame, &ScriptMainScene::OpenPanelGameSound);
+void GameMenu::openGame() {
+    wardrobe.closeProductWindow();
+    hub.openPanel(panelGame);
+    OpenPanelGameSound();
     setGameTitles();
     CheckTimeGame();
     if (content)
@@ -53,36 +55,36 @@ void ScriptMainScene::openGame() {
             scroll->stopMovement();
             scroll->setContentPosition({scroll->contentPosition().x, 0});
         }
-    if (ad) ad->RefreshRewardedAdGame();  // a request that did not fill is made again
+    if (hub.ad) hub.ad->RefreshRewardedAdGame();  // a request that did not fill is made again
     bool resting = false;
-    for (const GameSlot& slot : gameSlots) resting = resting || engine().routines().running(slot.countdown);
-    engine().routines().stop(ieCheckRewGame);
-    if (resting) ieCheckRewGame = engine().routines().start(object(), checkRewGame());
+    for (const GameSlot& slot : gameSlots) resting = resting || hub.engine().routines().running(slot.countdown);
+    hub.engine().routines().stop(ieCheckRewGame);
+    if (resting) ieCheckRewGame = hub.engine().routines().start(hub.object(), checkRewGame());
 }
 
-void ScriptMainScene::closeGame() {
-    closePanel(gameWindow);
-    engine().routines().stop(ieCheckRewGame);
+void GameMenu::closeGame() {
+    hub.closePanel(gameWindow);
+    hub.engine().routines().stop(ieCheckRewGame);
     for (GameSlot& slot : gameSlots) {
-        if (!engine().routines().running(slot.countdown)) continue;
-        engine().routines().stop(slot.countdown);
+        if (!hub.engine().routines().running(slot.countdown)) continue;
+        hub.engine().routines().stop(slot.countdown);
         view::hide(slot.openAdsBtn);
     }
 }
 
-void ScriptMainScene::CheckTimeGame() {
-    auto& store = engine().store();
-    const bool advertReady = ad && ad->getActiveGame();
+void GameMenu::CheckTimeGame() {
+    auto& store = hub.engine().store();
+    const bool advertReady = hub.ad && hub.ad->getActiveGame();
     for (size_t i = 0; i < std::size(kGames); ++i) {
         const GameKeys& g = kGames[i];
         if (store.getString(g.switchKey) == "open") continue;
-        int64_t s = secondsSinceStored(store, engine().clock(), g.dateKey);
+        int64_t s = secondsSinceStored(store, hub.engine().clock(), g.dateKey);
         if (s < g.cooldown) {
             showGameOpen(i, false);
             // The advert button stays from an earlier rest unless an advert is ready now.
             view::show(gameSlots[i].openAdsBtn, advertReady);
-            engine().routines().stop(gameSlots[i].countdown);
-            gameSlots[i].countdown = engine().routines().start(object(), timeGameIE(i, int(g.cooldown - s)));
+            hub.engine().routines().stop(gameSlots[i].countdown);
+            gameSlots[i].countdown = hub.engine().routines().start(hub.object(), timeGameIE(i, int(g.cooldown - s)));
         } else {
             showGameOpen(i, true);
             store.setString(g.switchKey, "open");
@@ -90,7 +92,7 @@ void ScriptMainScene::CheckTimeGame() {
     }
 }
 
-eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
+eng::Routine GameMenu::timeGameIE(size_t game, int t) {
     const GameKeys& g = kGames[game];
     const GameSlot& slot = gameSlots[game];
     const float c = float(g.cooldown);
@@ -101,45 +103,45 @@ eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
         view::setFill(slot.energy, float(g.cooldown - t + k) / c);
         co_await eng::seconds(1);
     }
-    engine().store().setString(g.switchKey, "open");
+    hub.engine().store().setString(g.switchKey, "open");
     showGameOpen(game, true);
 }
 
 // The advert buttons of resting games are shown exactly while an advert is loaded.
-eng::Routine ScriptMainScene::checkRewGame() {
+eng::Routine GameMenu::checkRewGame() {
     for (;;) {
-        co_await eng::waitUntil([this] { return ad && ad->getActiveGame(); });
+        co_await eng::waitUntil([this] { return hub.ad && hub.ad->getActiveGame(); });
         for (const GameSlot& slot : gameSlots)
-            if (engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
-        co_await eng::waitUntil([this] { return !ad || !ad->getActiveGame(); });
+            if (hub.engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
+        co_await eng::waitUntil([this] { return !hub.ad || !hub.ad->getActiveGame(); });
         for (const GameSlot& slot : gameSlots) view::hide(slot.openAdsBtn);
     }
 }
 
-void ScriptMainScene::opentRewardGame(const std::string& type) {
-    if (!ad || !ad->getActiveGame()) return;
+void GameMenu::opentRewardGame(const std::string& type) {
+    if (!hub.ad || !hub.ad->getActiveGame()) return;
     typeRewardGame = type;
-    ad->ShowGame();
+    hub.ad->ShowGame();
 }
 
-void ScriptMainScene::afterRewardCloseGame() {
-    if (ad) ad->CreateAndLoadRewardedAdGame();
+void GameMenu::afterRewardCloseGame() {
+    if (hub.ad) hub.ad->CreateAndLoadRewardedAdGame();
     std::optional<size_t> game = gameOf(typeRewardGame);
     if (!game) return;
-    engine().routines().stop(gameSlots[*game].countdown);
-    engine().store().setString(kGames[*game].switchKey, "open");
+    hub.engine().routines().stop(gameSlots[*game].countdown);
+    hub.engine().store().setString(kGames[*game].switchKey, "open");
     showGameOpen(*game, true);
 }
 
-void ScriptMainScene::showGameOpen(size_t game, bool open) {
+void GameMenu::showGameOpen(size_t game, bool open) {
     view::show(gameSlots[game].button, open);
     view::show(gameSlots[game].black, !open);
 }
 
-bool ScriptMainScene::checkClothForGame(const std::string& game) {
+bool GameMenu::checkClothForGame(const std::string& game) {
     const bool para = game == "Para";
     if (!para && game != "Fotoset" && game != "Lift" && game != "Parashut" && game != "Rings") return false;
-    auto& store = engine().store();
+    auto& store = hub.engine().store();
     const std::string down = outfit_path::stored(store, "PathDown");
     const bool clean = store.getString("shower") == "clear";
     const bool clothes = para ? garmentType(down) == "kupa"
@@ -149,7 +151,7 @@ bool ScriptMainScene::checkClothForGame(const std::string& game) {
     for (eng::GameObject* o : {g1, g2, txtPunkt1, txtPunkt2}) view::show(o);
     view::show(g3, !para);
     view::show(txtPunkt3, !para);
-    view::setText(txtPunkt2, para ? lng.wordSwimsuit : lng.wordOuterwear);
+    view::setText(txtPunkt2, para ? hub.lng.wordSwimsuit : hub.lng.wordOuterwear);
     view::setPicture(g1, clean ? GreenGalka : shadowGalka);
     view::setPicture(g2, clothes ? GreenGalka : shadowGalka);
     view::setPicture(g3, shoes ? GreenGalka : shadowGalka);
@@ -157,7 +159,7 @@ bool ScriptMainScene::checkClothForGame(const std::string& game) {
     return clean && clothes && (para || shoes);
 }
 
-void ScriptMainScene::layOutChecklist(int lines) {
+void GameMenu::layOutChecklist(int lines) {
     eng::GameObject* dialog = g1 ? g1->parent() : nullptr;
     if (!dialog) return;
     // The dialog closes up over a line it does not show.
@@ -168,32 +170,47 @@ void ScriptMainScene::layOutChecklist(int lines) {
         if (auto* r = ok->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
 }
 
-void ScriptMainScene::loadGameScene(size_t game, bool checkOutfit) {
+void GameMenu::loadGameScene(size_t game, bool checkOutfit) {
     const char* scene = kGames[game].scene;
     if (checkOutfit && !checkClothForGame(scene)) {
         view::show(panelNoReady);
         return;
     }
     // A game not in this build is refused (and logged) by the scene manager; the hub stays as it is.
-    engine().scenes().load(scene);
+    hub.engine().scenes().load(scene);
 }
 
-void ScriptMainScene::loadFotoModel() { loadGameScene(0, true); }
-void ScriptMainScene::loadDuhi() { loadGameScene(1, false); }
-void ScriptMainScene::loadPara() { loadGameScene(2, true); }
-void ScriptMainScene::loadLift() { loadGameScene(3, true); }
-void ScriptMainScene::loadParashut() { loadGameScene(4, true); }
-void ScriptMainScene::loadRings() { loadGameScene(5, true); }
+void GameMenu::loadFotoModel() { loadGameScene(0, true); }
+void GameMenu::loadDuhi() { loadGameScene(1, false); }
+void GameMenu::loadPara() { loadGameScene(2, true); }
+void GameMenu::loadLift() { loadGameScene(3, true); }
+void GameMenu::loadParashut() { loadGameScene(4, true); }
+void GameMenu::loadRings() { loadGameScene(5, true); }
 
-void ScriptMainScene::ReadyOk() { view::hide(panelNoReady); }
+void GameMenu::ReadyOk() { view::hide(panelNoReady); }
 
 // Each game names itself in its own language file.
-void ScriptMainScene::setGameTitles() {
-    const std::string code = storedLanguage(engine().store()).code;
+void GameMenu::setGameTitles() {
+    const std::string code = storedLanguage(hub.engine().store()).code;
     for (size_t i = 0; i < std::size(kGames); ++i) {
-        auto text = engine().resources().readText(std::string("Language/") + kGames[i].scene + "/" + code);
+        auto text = hub.engine().resources().readText(std::string("Language/") + kGames[i].scene + "/" + code);
         if (text) view::setText(gameSlots[i].title, parseLangRecord<LangGameInfo>(*text).wordName);
     }
 }
+
+void GameMenu::handleGameAdvert() {
+    if (!hub.ad || !hub.ad->rewFlagGame) return;
+    if (hub.ad->flagGame) {
+        hub.ad->flagGame = hub.ad->rewFlagGame = false;
+        afterRewardCloseGame();
+        return;
+    }
+    hub.ad->rewFlagGame = false;
+    hub.ad->CreateAndLoadRewardedAdGame();
+    closeGame();
+}
+
+void GameMenu::OpenPanelGameSound() { hub.playPanelSound(panelGame, hub.appearSound); }
+void GameMenu::closeGamePanelSound() { hub.playPanelSound(panelGame, hub.disSound); }
 
 }  // namespace pirouelle

@@ -15,7 +15,7 @@
 
 namespace pirouelle {
 
-ScriptMainScene::ScriptMainScene() = default;
+ScriptMainScene::ScriptMainScene() : HubCommon(static_cast<eng::Component&>(*this)) {}
 
 void ScriptMainScene::awake() {
     r = engine().makeRandom("Main");
@@ -27,13 +27,13 @@ void ScriptMainScene::start() {
     if (!store.has("Data")) {
         SaveInfo::save(store);
         store.setString("Data", "fill");
-        view::show(panelStartGame);
+        view::show(settings.panelStartGame);
     }
     initFourParams();
-    initCloth();
-    LangSystem();
-    checkNewTypeCloth();
-    ChooseTypeCloth("girl");
+    outfit.initCloth();
+    settings.LangSystem();
+    wardrobe.checkNewTypeCloth();
+    wardrobe.ChooseTypeCloth("girl");
 }
 
 void ScriptMainScene::initFourParams() {
@@ -51,13 +51,13 @@ void ScriptMainScene::initFourParams() {
         store.setString("Lang", lang.code);
         store.setInt("NumListLang", lang.index);
     }
-    if (store.has("Music")) view::show(krestikMusic, !isOn(store.getString("Music")));
+    if (store.has("Music")) view::show(settings.krestikMusic, !isOn(store.getString("Music")));
     // Off unless stored "on"; the key is written only by the switch.
-    view::show(krestikSymbols, !isOn(store.getString("Symbols")));
+    view::show(settings.krestikSymbols, !isOn(store.getString("Symbols")));
     if (store.has("Sound")) {
         bool on = isOn(store.getString("Sound"));
         audio.setParameter("SoundVolume", on ? kVolumeOn : kVolumeOff);
-        view::show(krestikSound, !on);
+        view::show(settings.krestikSound, !on);
     } else {
         store.setString("Sound", "on");
     }
@@ -74,33 +74,33 @@ void ScriptMainScene::initFourParams() {
     if (store.has("Present")) {
         if (store.has("DataPresent") && daysSinceStored(store, clock, "DataPresent") > 0)
             store.setString("Present", "true");
-        view::show(present, store.getString("Present") == "true");
+        view::show(dailyPresent.present, store.getString("Present") == "true");
     } else {
         store.setString("Present", "true");
-        view::show(present);
+        view::show(dailyPresent.present);
     }
 
     if (store.has("TimeBuy1")) {
-        int64_t wait = int64_t(timeBuyMinute1[ProgressTables::levelIndex(level)]) * 60;
+        int64_t wait = int64_t(shop.timeBuyMinute1[ProgressTables::levelIndex(level)]) * 60;
         if (wait - secondsSinceStored(store, clock, "TimeBuy1") <= 0 && store.getString("Present") != "true")
-            engine().routines().start(object(), ieAppearRewWind());
+            engine().routines().start(object(), shop.ieAppearRewWind());
     } else {
         store.setString("TimeBuy1", clock.nowText());
     }
     if (!store.has("TimeBuy2")) store.setString("TimeBuy2", clock.nowText());
 
-    timeBeginBath = dirtinessMinutes();
+    dirtiness.timeBeginBath = dirtiness.dirtinessMinutes();
     if (store.has("shower")) {
-        if (checkTimeDirty()) {
-            engine().routines().start(object(), timeDirty());
+        if (dirtiness.checkTimeDirty()) {
+            engine().routines().start(object(), dirtiness.timeDirty());
         } else {
             store.setString("shower", "dirty");
-            dressDirty();
+            dirtiness.dressDirty();
         }
     } else {
         store.setString("shower", "clear");
         store.setString("DataShower", clock.nowText());
-        engine().routines().start(object(), timeDirty());
+        engine().routines().start(object(), dirtiness.timeDirty());
     }
 
     for (const GameKeys& g : kGames)

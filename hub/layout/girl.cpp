@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "hub/close_cloth.h"
+#include "hub/dirtiness.h"
 #include "hub/layout/hub_layout.h"
-#include "hub/main_scene.h"
+#include "hub/outfit.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -70,7 +71,7 @@ private:
 // The girl blinks every few seconds and breathes; the breath lifts her from the soles up.
 class GirlIdle : public eng::Component {
 public:
-    GirlIdle(ScriptMainScene& hub, float solesY) : hub_(hub), solesY_(solesY) {}
+    GirlIdle(Outfit& outfit, float solesY) : outfit_(outfit), solesY_(solesY) {}
     void awake() override { rest_ = object().localPosition(); }
     void update(float dt) override {
         time_ += dt;
@@ -96,13 +97,13 @@ private:
             untilBlink_ = kGaps[gap_];
             shut = false;
         }
-        if (shut == shut_ || !hub_.eye || !hub_.closeEye) return;
+        if (shut == shut_ || !outfit_.eye || !outfit_.closeEye) return;
         shut_ = shut;
-        hub_.eye->setActive(!shut);
-        hub_.closeEye->setActive(shut);
+        outfit_.eye->setActive(!shut);
+        outfit_.closeEye->setActive(shut);
     }
 
-    ScriptMainScene& hub_;
+    Outfit& outfit_;
     float solesY_;
     eng::Vec3 rest_{};
     float time_ = 0;
@@ -199,17 +200,17 @@ void tearDrip(eng::GameObject& parent, eng::Vec2 eye) {
     p.colorAtEnd = {1, 1, 1, 0.2f};
 }
 
-void dirtyLook(eng::GameObject& girl, ScriptMainScene& hub) {
-    hub.dirty = &layer(girl, "dirty", "", 3);
-    hub.dirty->get<eng::SpriteRenderer>()->setSprite("dirty/overlay");
-    hub.sleza1 = &layer(girl, "sleza1", "", 6);
-    hub.sleza1->get<eng::SpriteRenderer>()->setSprite("dirty/tears");
-    tearDrip(*hub.sleza1, onCanvas(222, 236));
-    hub.sleza2 = &girl.createChild("sleza2");
-    tearDrip(*hub.sleza2, onCanvas(290, 236));
-    hub.zapah = &layer(girl, "zapah", "", 16);
-    hub.zapah->get<eng::SpriteRenderer>()->setSprite("dirty/smell");
-    auto& stink = stream(*hub.zapah, "stinkCloud", onCanvas(256, 420), 17);
+void dirtyLook(eng::GameObject& girl, Dirtiness& dirtiness) {
+    dirtiness.dirty = &layer(girl, "dirty", "", 3);
+    dirtiness.dirty->get<eng::SpriteRenderer>()->setSprite("dirty/overlay");
+    dirtiness.sleza1 = &layer(girl, "sleza1", "", 6);
+    dirtiness.sleza1->get<eng::SpriteRenderer>()->setSprite("dirty/tears");
+    tearDrip(*dirtiness.sleza1, onCanvas(222, 236));
+    dirtiness.sleza2 = &girl.createChild("sleza2");
+    tearDrip(*dirtiness.sleza2, onCanvas(290, 236));
+    dirtiness.zapah = &layer(girl, "zapah", "", 16);
+    dirtiness.zapah->get<eng::SpriteRenderer>()->setSprite("dirty/smell");
+    auto& stink = stream(*dirtiness.zapah, "stinkCloud", onCanvas(256, 420), 17);
     stink.rateOverTime = 5;
     stink.startLifetime = {1.6f, 2.2f};
     stink.startSpeed = {0.15f, 0.4f};
@@ -219,42 +220,42 @@ void dirtyLook(eng::GameObject& girl, ScriptMainScene& hub) {
     stink.coneAngle = 45;
     stink.shapeRadius = 1.1f;
     stink.sizeAtEnd = 1.8f;
-    for (eng::GameObject* o : {hub.dirty, hub.sleza1, hub.sleza2, hub.zapah}) o->setActive(false);
+    for (eng::GameObject* o : {dirtiness.dirty, dirtiness.sleza1, dirtiness.sleza2, dirtiness.zapah}) o->setActive(false);
 }
 
 }  // namespace
 
-void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
+void buildGirl(eng::Engine& e, Outfit& outfit, Dirtiness& dirtiness) {
     auto& girl = e.scenes().create("Girl");
     girl.setLocalPosition(kGirlPosition);
-    hub.pet = &garment(girl, "pet", "pet", 1);
-    hub.eyeCat = &petPart(girl, "eyeCat", "eyecat", "pet/cat_eye");
-    hub.hvostCat = &petPart(girl, "hvostCat", "hvostcat", "pet/cat_tail");
-    hub.eyeDog = &petPart(girl, "eyeDog", "eyedog", "pet/dog_eye");
-    hub.hvostDog = &petPart(girl, "hvostDog", "hvostdog", "pet/dog_tail");
-    hub.hvostCat->add<Wag>(onCanvas(458, 982), 7.0f, 1.6f);
-    hub.hvostDog->add<Wag>(onCanvas(457, 966), 12.0f, 0.7f);
-    hub.eyeCat->add<Squint>(onCanvas(0, 866).y, 4.6f);
-    hub.eyeDog->add<Squint>(onCanvas(0, 864).y, 3.9f);
+    outfit.pet = &garment(girl, "pet", "pet", 1);
+    outfit.eyeCat = &petPart(girl, "eyeCat", "eyecat", "pet/cat_eye");
+    outfit.hvostCat = &petPart(girl, "hvostCat", "hvostcat", "pet/cat_tail");
+    outfit.eyeDog = &petPart(girl, "eyeDog", "eyedog", "pet/dog_eye");
+    outfit.hvostDog = &petPart(girl, "hvostDog", "hvostdog", "pet/dog_tail");
+    outfit.hvostCat->add<Wag>(onCanvas(458, 982), 7.0f, 1.6f);
+    outfit.hvostDog->add<Wag>(onCanvas(457, 966), 12.0f, 0.7f);
+    outfit.eyeCat->add<Squint>(onCanvas(0, 866).y, 4.6f);
+    outfit.eyeDog->add<Squint>(onCanvas(0, 864).y, 3.9f);
 
-    hub.GIRL = &layer(girl, "GIRL", "", 2);
-    hub.lips = &layer(girl, "lips", "", 4);
-    hub.eye = &layer(girl, "eye", "", 5);
-    hub.closeEye = &layer(girl, "closeEye", "", 5);
-    hub.closeEye->setActive(false);
-    hub.down = &garment(girl, "down", "down", 7);
-    hub.up = &garment(girl, "up", "up", 8);
-    hub.sviter = &garment(girl, "sviter", "sviter", 9);
-    hub.shoes = &garment(girl, "shoes", "shoes", 10);
-    hub.sumki = &garment(girl, "sumki", "sumki", 11);
-    hub.hair_down = &layer(girl, "hair_down", "", 12);
-    hub.hair_up = &layer(girl, "hair_up", "", 12);
-    hub.ear = &garment(girl, "ear", "ukras", 13);
-    hub.ukras = &garment(girl, "ukras", "ukras", 14);
-    hub.access = &garment(girl, "access", "access", 15);
-    dirtyLook(girl, hub);
-    hub.garmentLayers = {hub.pet,    hub.down,      hub.up,      hub.sviter, hub.shoes, hub.sumki,
-                         hub.hair_down, hub.hair_up, hub.ear,     hub.ukras,  hub.access};
+    outfit.GIRL = &layer(girl, "GIRL", "", 2);
+    outfit.lips = &layer(girl, "lips", "", 4);
+    outfit.eye = &layer(girl, "eye", "", 5);
+    outfit.closeEye = &layer(girl, "closeEye", "", 5);
+    outfit.closeEye->setActive(false);
+    outfit.down = &garment(girl, "down", "down", 7);
+    outfit.up = &garment(girl, "up", "up", 8);
+    outfit.sviter = &garment(girl, "sviter", "sviter", 9);
+    outfit.shoes = &garment(girl, "shoes", "shoes", 10);
+    outfit.sumki = &garment(girl, "sumki", "sumki", 11);
+    outfit.hair_down = &layer(girl, "hair_down", "", 12);
+    outfit.hair_up = &layer(girl, "hair_up", "", 12);
+    outfit.ear = &garment(girl, "ear", "ukras", 13);
+    outfit.ukras = &garment(girl, "ukras", "ukras", 14);
+    outfit.access = &garment(girl, "access", "access", 15);
+    dirtyLook(girl, dirtiness);
+    outfit.hub.garmentLayers = {outfit.pet,       outfit.down,    outfit.up,  outfit.sviter, outfit.shoes, outfit.sumki,
+                                outfit.hair_down, outfit.hair_up, outfit.ear, outfit.ukras,  outfit.access};
 
     constexpr unsigned pink = 0xff9cc2, rose = 0xf25c8a, lemon = 0xffe27a, mint = 0x8fe3c4, sky = 0x8cc8ff,
                        lavender = 0xc6aaff, gold = 0xffc94d, cream = 0xfff3df;
@@ -265,13 +266,13 @@ void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
                                {"effectHair", {256, 125}, 0.55f, 16, gold, cream},
                                {"effectJince", {256, 760}, 0.45f, 16, sky, mint},
                                {"effectPet", {430, 915}, 0.4f, 14, mint, lemon}};
-    eng::GameObject** fields[] = {&hub.effectDressUp, &hub.effectShortJubka, &hub.effectObuv, &hub.effectPlatya,
-                                  &hub.effectHair,    &hub.effectJince,      &hub.effectPet};
+    eng::GameObject** fields[] = {&outfit.effectDressUp, &outfit.effectShortJubka, &outfit.effectObuv, &outfit.effectPlatya,
+                                  &outfit.effectHair,    &outfit.effectJince,      &outfit.effectPet};
     for (size_t i = 0; i < std::size(effects); ++i) *fields[i] = &sparkles(girl, effects[i]);
 
     // Breath scales her about the soles, so her feet stay on the rug. It changes every frame: her layers
     // are scaled as one picture, not one by one.
-    girl.add<GirlIdle>(hub, onCanvas(0, 985).y);
+    girl.add<GirlIdle>(outfit, onCanvas(0, 985).y);
     girl.add<eng::SpriteGroup>().sortingOrder = 2;
 }
 

@@ -50,14 +50,14 @@ void enterHubAt(Game& g, const Progress& p = {}) {
 
 // Most type buttons lie beyond the row's visible part: the button's operation is called directly.
 void choose(Game& g, const std::string& type) {
-    hub(g).ChooseTypeCloth(type);
+    hub(g).wardrobe.ChooseTypeCloth(type);
     g.t.frames(2);
 }
 
 // Opens the product window of that garment and presses buy; the purchase animation runs out.
 void buy(Game& g, const std::string& type, int index) {
     choose(g, type);
-    hub(g).classWP.at(size_t(index))->press();
+    hub(g).wardrobe.classWP.at(size_t(index))->press();
     g.t.frames(30);
     g.run({{"cmd", "press"}, {"op", "pressBuy"}});
     g.t.seconds(2);
@@ -91,10 +91,10 @@ TEST(Purchase, FirstJinceFromAFirstStartChangesOnlyThatGarment) {
         if (key == "jince") expected.info[0] = {1, 20, 0, true, false};
         EXPECT_EQ(stored(g, key), expected) << key;
     }
-    auto& t = *hub(g).classWP[0];
+    auto& t = *hub(g).wardrobe.classWP[0];
     EXPECT_TRUE(on(t.galka) && on(t.kupleno) && !on(t.cost));
-    EXPECT_FALSE(shown(hub(g).kassa)) << "the product window closes after the purchase";
-    EXPECT_TRUE(shown(hub(g).scrollProduct));
+    EXPECT_FALSE(shown(hub(g).wardrobe.kassa)) << "the product window closes after the purchase";
+    EXPECT_TRUE(shown(hub(g).wardrobe.scrollProduct));
 }
 
 // The purchase animation is switched off with its window, halfway through nothing: the next garment shown
@@ -106,13 +106,13 @@ TEST(Purchase, TheNextGarmentShownAfterAPurchaseAppearsWhole) {
     g.t.seconds(1);
     buy(g, "jince", 0);
     choose(g, "blusa");
-    hub(g).classWP.at(0)->press();
+    hub(g).wardrobe.classWP.at(0)->press();
     g.t.seconds(1);
     const auto picture = g.object("pictureChooseProduct");
     ASSERT_TRUE(picture["active"].get<bool>());
     EXPECT_EQ(picture["sprite"], "PICTURE/blusa/1");
     EXPECT_FLOAT_EQ(picture["color"][3].get<float>(), 1.0f) << "drawn at full strength";
-    EXPECT_FLOAT_EQ(hub(g).pictureChooseProduct->transform.localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(hub(g).wardrobe.pictureChooseProduct->transform.localScale.x, 1.0f);
 }
 
 TEST(Purchase, PaysCoinsWithinTheLevelAndCrystalsAboveIt) {
@@ -185,7 +185,7 @@ TEST(Purchase, AStoredListKeepsItsPurchasesWhenItIsOddlyWrittenOrSized) {
         reloadHub(g, kSettle);
         choose(g, "jince");
         EXPECT_EQ(stored(g, "jince"), owned) << text;
-        EXPECT_EQ(hub(g).classWP.size(), owned.info.size()) << text;
+        EXPECT_EQ(hub(g).wardrobe.classWP.size(), owned.info.size()) << text;
     }
 }
 
@@ -200,8 +200,8 @@ TEST(Purchase, TooLittleMoneyOpensTheShopAndBuysNothing) {
         enterHubAt(g, c.p);
         buy(g, c.type, c.index);
         auto& h = hub(g);
-        EXPECT_TRUE(shown(h.panelShop)) << c.type;
-        EXPECT_FALSE(shown(h.kassa)) << c.type;
+        EXPECT_TRUE(shown(h.shop.panelShop)) << c.type;
+        EXPECT_FALSE(shown(h.wardrobe.kassa)) << c.type;
         expectProgress(g, c.p, c.type);
         EXPECT_FALSE(stored(g, c.type).info[size_t(c.index)].stateCost) << c.type;
     }
@@ -215,7 +215,7 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_EQ(g.store().getInt("Experience"), 3);
     g.t.seconds(12);  // the level-up sequence with its gifts
     expectProgress(g, {2, 3, 120 - 20 + 30, 5 + 1}, "after the level-up");
-    auto& t = *hub(g).classWP.at(1);  // jince 2 is level 2: no longer locked
+    auto& t = *hub(g).wardrobe.classWP.at(1);  // jince 2 is level 2: no longer locked
     EXPECT_FALSE(on(t.closedBtn));
     EXPECT_EQ(pirouelle::view::text(t.cost), "25");
     EXPECT_TRUE(on(t.newww));
@@ -262,7 +262,7 @@ TEST(Purchase, OwnershipPaymentExperienceAndLevelGiftsAreStoredInTheFrameOfTheBu
         Game g("buy-atomic", "en");
         enterHubAt(g, c.before);
         choose(g, c.type);
-        hub(g).classWP.at(size_t(c.index))->press();
+        hub(g).wardrobe.classWP.at(size_t(c.index))->press();
         g.t.frames(30);
         g.run({{"cmd", "press"}, {"op", "pressBuy"}});
         auto& s = g.store();
@@ -291,7 +291,7 @@ TEST(Purchase, ALockedTileOpenedAfterALevelUpChargesWhatItsWindowShowed) {
     enterHubAt(g, {1, 48, 120, 5});
     buy(g, "jince", 0);  // level 2; jince 2 (level 2, 2 crystals or 25 coins) still shows its lock
     ASSERT_EQ(g.store().getInt("Level"), 2);
-    ClassWindowProduct& tile = *hub(g).classWP.at(1);
+    ClassWindowProduct& tile = *hub(g).wardrobe.classWP.at(1);
     ASSERT_TRUE(on(tile.closedBtn));
     tile.press();
     g.t.frames(30);
@@ -317,8 +317,8 @@ TEST(Purchase, AGarmentTakenForAnAdvertCostsNothing) {
     auto& h = hub(g);
     ClassWindowProduct* offered = nullptr;
     for (int round = 0; round < 100 && !offered; ++round) {
-        h.ChooseTypeCloth("blusa");
-        for (ClassWindowProduct* t : h.classWP)
+        h.wardrobe.ChooseTypeCloth("blusa");
+        for (ClassWindowProduct* t : h.wardrobe.classWP)
             if (t->freeFlag) offered = t;
     }
     ASSERT_NE(offered, nullptr);
@@ -327,11 +327,11 @@ TEST(Purchase, AGarmentTakenForAnAdvertCostsNothing) {
     g.t.frames(30);
     EXPECT_EQ(text(g, "textCost"), "Free for a video");
     g.run({{"cmd", "press"}, {"op", "pressBuy"}});
-    EXPECT_EQ(h.typeReward, "cloth");
+    EXPECT_EQ(h.shop.typeReward, "cloth");
     g.t.seconds(eng::AdNetwork::kRewardSeconds + 4);
     expectProgress(g, {1, 7, 120, 5}, "advert garment");
     EXPECT_TRUE(stored(g, "blusa").info[id].stateCost);
-    EXPECT_FALSE(shown(h.kassa));
+    EXPECT_FALSE(shown(h.wardrobe.kassa));
 }
 
 TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
@@ -340,8 +340,8 @@ TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
     auto& h = hub(g);
     ClassWindowProduct* offered = nullptr;
     for (int round = 0; round < 100 && !offered; ++round) {
-        h.ChooseTypeCloth("shoes");
-        for (ClassWindowProduct* t : h.classWP)
+        h.wardrobe.ChooseTypeCloth("shoes");
+        for (ClassWindowProduct* t : h.wardrobe.classWP)
             if (t->freeFlag) offered = t;
     }
     ASSERT_NE(offered, nullptr);
@@ -351,10 +351,10 @@ TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
     g.t.seconds(2);
     g.run({{"cmd", "ads"}, {"close", true}});
     g.t.frames(3);
-    EXPECT_FALSE(shown(h.kassa));
-    EXPECT_TRUE(shown(h.scrollProduct));
-    EXPECT_EQ(h.typeCloth, "shoes");
-    EXPECT_EQ(h.classWP.size(), 15u);
+    EXPECT_FALSE(shown(h.wardrobe.kassa));
+    EXPECT_TRUE(shown(h.wardrobe.scrollProduct));
+    EXPECT_EQ(h.wardrobe.typeCloth, "shoes");
+    EXPECT_EQ(h.wardrobe.classWP.size(), 15u);
     EXPECT_FALSE(stored(g, "shoes").info[id].stateCost);
     expectProgress(g, {1, 0, 120, 5}, "advert closed");
 }
@@ -395,19 +395,19 @@ TEST(TimedRewards, CountDownFromTheTakenTimeAndOfferTheLevelsAmount) {
     auto& h = hub(g);
     EXPECT_EQ(text(g, "timeBuy1"), "00:05:00");
     EXPECT_EQ(text(g, "txtCountBuy1"), "60");
-    EXPECT_TRUE(shown(h.shadowBuy1));
-    EXPECT_FALSE(shown(h.btnGetBuy1));
+    EXPECT_TRUE(shown(h.shop.shadowBuy1));
+    EXPECT_FALSE(shown(h.shop.btnGetBuy1));
     g.t.seconds(1.02);
     EXPECT_EQ(text(g, "timeBuy1"), "00:04:59");
     g.t.seconds(300);
-    EXPECT_FALSE(shown(h.shadowBuy1));
-    ASSERT_TRUE(shown(h.btnGetBuy1));
+    EXPECT_FALSE(shown(h.shop.shadowBuy1));
+    ASSERT_TRUE(shown(h.shop.btnGetBuy1));
 
     g.run({{"cmd", "press"}, {"op", "ShowRewadShop:buy1"}});
     g.t.seconds(eng::AdNetwork::kRewardSeconds + 2);
     expectProgress(g, {2, 0, 180, 5}, "coin reward");
     EXPECT_LE(g.t.engine.clock().secondsSince(g.store().getString("TimeBuy1")), 2) << "taken just now";
-    EXPECT_TRUE(shown(h.shadowBuy1)) << "the reward rests again";
+    EXPECT_TRUE(shown(h.shop.shadowBuy1)) << "the reward rests again";
     EXPECT_EQ(text(g, "timeBuy1").substr(0, 5), "00:44");
     EXPECT_EQ(text(g, "txtCountBuy2"), "3");
 }
