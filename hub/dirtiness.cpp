@@ -29,6 +29,23 @@ int Dirtiness::dirtinessMinutes() const {
     return hub.engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[ProgressTables::levelIndex(hub.progress.level)];
 }
 
+void Dirtiness::startCountdown() {
+    auto& store = hub.engine().store();
+    timeBeginBath = dirtinessMinutes();
+    if (store.has("shower")) {
+        if (checkTimeDirty()) {
+            hub.engine().routines().start(hub.object(), timeDirty());
+        } else {
+            store.setString("shower", "dirty");
+            dressDirty();
+        }
+    } else {
+        store.setString("shower", "clear");
+        store.setString("DataShower", hub.engine().clock().nowText());
+        hub.engine().routines().start(hub.object(), timeDirty());
+    }
+}
+
 bool Dirtiness::checkTimeDirty() {
     int64_t e = minutesSinceStored(hub.engine().store(), hub.engine().clock(), "DataShower");
     return e < timeBeginBath;

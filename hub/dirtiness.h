@@ -19,6 +19,8 @@ struct Dirtiness {
     int timeBeginBath = 2;
     eng::GameObject *dirty = nullptr, *sleza1 = nullptr, *sleza2 = nullptr, *zapah = nullptr, *cloudPrefer = nullptr;
 
+    // She is dirty already, or the countdown runs from the last shower (the first start counts as one).
+    void startCountdown();
     bool checkTimeDirty();
     eng::Routine timeDirty();
     void dressDirty();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/dirtiness.h"
 #include "hub/present.h"
@@ -28,6 +29,18 @@ struct ShownBonus {
 };
 constexpr std::array<ShownBonus, 5> kShownBonus{{{10, 10, 2, 2}, {9, 9, 2, 2}, {9, 9, 2, 3}, {14, 19, 2, 3}, {14, 19, 2, 3}}};
 }  // namespace
+
+void DailyPresent::restorePresent() {
+    auto& store = hub.engine().store();
+    if (store.has("Present")) {
+        if (store.has("DataPresent") && daysSinceStored(store, hub.engine().clock(), "DataPresent") > 0)
+            store.setString("Present", "true");
+        view::show(present, store.getString("Present") == "true");
+    } else {
+        store.setString("Present", "true");
+        view::show(present);
+    }
+}
 
 void DailyPresent::openPresent() {
     hub.enabledCollider(false);

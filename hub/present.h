@@ -28,6 +28,8 @@ struct DailyPresent {
     int numCardPresent = 0, n2 = 1, n3 = 2, rndPresent = 0, sum = 0, numPresentAppear = 0;
     eng::RoutineHandle dealingPresent;
 
+    // The box shows while a present is due: on the first start, and a day after the last was taken.
+    void restorePresent();
     void openPresent();
     void closePresent();
     void OpenPanelPresentSound();

@@ -82,6 +82,20 @@ void Settings::LangSystem() {
     }
 }
 
+void Settings::restoreSwitches() {
+    auto& store = hub.engine().store();
+    if (store.has("Music")) view::show(krestikMusic, !isOn(store.getString("Music")));
+    // Off unless stored "on"; the key is written only by the switch.
+    view::show(krestikSymbols, !isOn(store.getString("Symbols")));
+    if (store.has("Sound")) {
+        bool on = isOn(store.getString("Sound"));
+        hub.engine().audio().setParameter("SoundVolume", on ? kVolumeOn : kVolumeOff);
+        view::show(krestikSound, !on);
+    } else {
+        store.setString("Sound", "on");
+    }
+}
+
 void Settings::openSetting() {
     wardrobe.closeProductWindow();
     hub.enabledCollider(false);

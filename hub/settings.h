@@ -21,6 +21,8 @@ struct Settings {
     eng::GameObject *startHelloText = nullptr, *btnLearning = nullptr;
     eng::GameObject *fingerLearn1 = nullptr, *fingerLearn2 = nullptr, *circle1 = nullptr, *circle2 = nullptr;
 
+    // The switches as stored: crosses over those that are off, the sound's mixer level.
+    void restoreSwitches();
     void LangSystem();
     void openSetting();
     void closeSetting();

@@ -39,6 +39,8 @@ struct Shop {
     eng::RoutineHandle ieTB1, ieTB2;
     eng::GameObject *BuyWindowPresent = nullptr, *txtWindowCountPresent = nullptr, *btnGetWindowRew = nullptr;
 
+    // The rewards' stored times, and the reward window once the first is ready while no present is due.
+    void restoreTimedRewards();
     void openShop();
     void closeShop();
     void OpenPanelShopSound();

@@ -21,6 +21,19 @@ void switchAnimation(eng::GameObject* o, bool on) {
 
 }  // namespace
 
+void Shop::restoreTimedRewards() {
+    auto& store = hub.engine().store();
+    auto& clock = hub.engine().clock();
+    if (store.has("TimeBuy1")) {
+        int64_t wait = int64_t(timeBuyMinute1[ProgressTables::levelIndex(hub.progress.level)]) * 60;
+        if (wait - secondsSinceStored(store, clock, "TimeBuy1") <= 0 && store.getString("Present") != "true")
+            hub.engine().routines().start(hub.object(), ieAppearRewWind());
+    } else {
+        store.setString("TimeBuy1", clock.nowText());
+    }
+    if (!store.has("TimeBuy2")) store.setString("TimeBuy2", clock.nowText());
+}
+
 eng::Routine Shop::ieTimeBuy1() { return ieTimeBuy(1); }
 eng::Routine Shop::ieTimeBuy2() { return ieTimeBuy(2); }
 
