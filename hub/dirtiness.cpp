@@ -26,7 +26,8 @@ std::string part(const std::string& path, int n) {
 }  // namespace
 
 int Dirtiness::dirtinessMinutes() const {
-    return hub.engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[ProgressTables::levelIndex(hub.progress.level)];
+    if (hub.engine().store().getInt("BathRoomBegin") == 1) return 2;
+    return minutsDirty[ProgressTables::levelIndex(hub.progress.level)];
 }
 
 void Dirtiness::startCountdown() {

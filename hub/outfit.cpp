@@ -187,7 +187,8 @@ struct Dressing {
     void blouse(int n) const {
         const std::string bottomWorn = outfit_path::stored(store, "PathDown");
         const std::string bottomType = outfit_path::part(bottomWorn, 0);
-        if (bottomType == "platya" || bottomType == "kupa" || bottomWorn == "shorts/7") takeOff(outfit.down, "PathDown");
+        if (bottomType == "platya" || bottomType == "kupa" || bottomWorn == "shorts/7")
+            takeOff(outfit.down, "PathDown");
         const bool underTop = shows(outfit.sviter) && outfit_path::hasUnderSweater(n) &&
                               outfit_path::stored(store, "PathSviter") != "kurtka/2";
         worn(outfit.up, (underTop ? "blusa/blusa2/" : "blusa/") + std::to_string(n), "PathUp");

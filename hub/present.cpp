@@ -108,7 +108,8 @@ void DailyPresent::appearRewardPresentData() {
 void DailyPresent::randomRewardPresent() {
     int d = drawIn(hub.r, 1, 9);
     rndPresent = d == 3 || d == 5 ? 1 : 0;
-    auto range = (rndPresent == 1 ? crystallRewPresent : coinRewPresent)[size_t(std::clamp(hub.progress.level, 1, 5) - 1)];
+    const auto level = size_t(std::clamp(hub.progress.level, 1, 5) - 1);
+    auto range = (rndPresent == 1 ? crystallRewPresent : coinRewPresent)[level];
     sum = drawIn(hub.r, range[0], range[1]);
     auto k = size_t(numCardPresent);
     view::setText(summaRewardPresent[k], std::to_string(sum));

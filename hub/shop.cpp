@@ -44,7 +44,8 @@ void Shop::resetExchange() {
     const bool none = hub.progress.crystall <= 0;
     view::setInteractable(obmenBtn, !none);
     view::setText(txtSellRight, none ? "0" : "1");
-    view::setText(txtBuyLeft, none ? "0" : std::to_string(costCoinOnCrystall[ProgressTables::levelIndex(hub.progress.level)]));
+    const int rate = costCoinOnCrystall[ProgressTables::levelIndex(hub.progress.level)];
+    view::setText(txtBuyLeft, none ? "0" : std::to_string(rate));
 }
 
 void Shop::plusMinus(const std::string& s) {

@@ -45,7 +45,8 @@ eng::Routine Shop::ieTimeBuy(int reward) {
     eng::GameObject* take = coins ? btnGetBuy1 : btnGetBuy2;
     eng::GameObject* mark = coins ? videoBuy1 : videoBuy2;
     eng::GameObject* countdown = coins ? timeBuy1 : timeBuy2;
-    const int64_t elapsed = secondsSinceStored(hub.engine().store(), hub.engine().clock(), coins ? "TimeBuy1" : "TimeBuy2");
+    eng::Engine& e = hub.engine();
+    const int64_t elapsed = secondsSinceStored(e.store(), e.clock(), coins ? "TimeBuy1" : "TimeBuy2");
     const int64_t wait = int64_t(coins ? timeBuyMinute1[level] : timeBuyMinute2[level]) * 60;
     view::setText(coins ? txtCountBuy1 : txtCountBuy2,
                   std::to_string(coins ? countCoinBuy1[level] : countCrystallBuy2[level]));

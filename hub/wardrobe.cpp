@@ -151,7 +151,8 @@ void Wardrobe::showTileOwned(ClassWindowProduct& tile) {
 
 void Wardrobe::refreshWardrobeWords() {
     const bool hair = view::shown(scrollTypeHair) || isHairStyle(typeCloth);
-    if (int i = typeIndex(hair ? "hair" : typeCloth); i >= 0) view::setText(textNameTypeCloth, hub.lng.nameTypeReal[size_t(i)]);
+    if (int i = typeIndex(hair ? "hair" : typeCloth); i >= 0)
+        view::setText(textNameTypeCloth, hub.lng.nameTypeReal[size_t(i)]);
     // Only the words: a tile's offer and marks stay as they were drawn.
     for (size_t i = 0; i < classWP.size() && i < infoCloth.info.size(); ++i) {
         ClassWindowProduct& tile = *classWP[i];

@@ -220,7 +220,8 @@ void dirtyLook(eng::GameObject& girl, Dirtiness& dirtiness) {
     stink.coneAngle = 45;
     stink.shapeRadius = 1.1f;
     stink.sizeAtEnd = 1.8f;
-    for (eng::GameObject* o : {dirtiness.dirty, dirtiness.sleza1, dirtiness.sleza2, dirtiness.zapah}) o->setActive(false);
+    for (eng::GameObject* o : {dirtiness.dirty, dirtiness.sleza1, dirtiness.sleza2, dirtiness.zapah})
+        o->setActive(false);
 }
 
 }  // namespace
@@ -266,8 +267,9 @@ void buildGirl(eng::Engine& e, Outfit& outfit, Dirtiness& dirtiness) {
                                {"effectHair", {256, 125}, 0.55f, 16, gold, cream},
                                {"effectJince", {256, 760}, 0.45f, 16, sky, mint},
                                {"effectPet", {430, 915}, 0.4f, 14, mint, lemon}};
-    eng::GameObject** fields[] = {&outfit.effectDressUp, &outfit.effectShortJubka, &outfit.effectObuv, &outfit.effectPlatya,
-                                  &outfit.effectHair,    &outfit.effectJince,      &outfit.effectPet};
+    eng::GameObject** fields[] = {&outfit.effectDressUp, &outfit.effectShortJubka, &outfit.effectObuv,
+                                  &outfit.effectPlatya,  &outfit.effectHair,       &outfit.effectJince,
+                                  &outfit.effectPet};
     for (size_t i = 0; i < std::size(effects); ++i) *fields[i] = &sparkles(girl, effects[i]);
 
     // Breath scales her about the soles, so her feet stay on the rug. It changes every frame: her layers

@@ -42,7 +42,8 @@ void replaceQuestion(eng::GameObject& panel, Looks& looks) {
     looks.panelReplaceLook =
         &questionDialog(panel, {"panelReplaceLook", "replaceLookBackdrop", "replaceLookWindow", "wordReplaceLook"},
                         {"btnYesReplaceLook", "ui/button/small_green", "yesReplaceLook", [&h] { h.yesReplaceLook(); }},
-                        {"btnNoReplaceLook", "ui/button/small_red", "noReplaceLook", [&h] { h.noReplaceLook(); }}, looks.hub);
+                        {"btnNoReplaceLook", "ui/button/small_red", "noReplaceLook", [&h] { h.noReplaceLook(); }},
+                        looks.hub);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ void tutorialGreeting(eng::GameObject& w, Settings& settings) {
     settings.startHelloText = &hello;
     auto& h = settings;
     settings.btnLearning = &ui::button(w, "btnLearning", "ui/button/icon/play", UiRect::centered(480, 1000, 240, 240),
-                                  "pressLearn", [&h] { h.hub.PlayPressBtnSound(); h.pressLearn(); });
+                                       "pressLearn", [&h] { h.hub.PlayPressBtnSound(); h.pressLearn(); });
 }
 
 // Step 1: choose a clothing type.
@@ -219,7 +219,8 @@ void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub) {
                          "closePresent", [&h] { h.dailyPresent.closePresent(); }, "closePresentPanelSound",
                          "disPanPresent");
     auto setting = panel(canvas, hub, "panelSetting", "settingWindow", "wordSettings", "ui/panel/ribbon_lilac",
-                         "closeSetting", [&h] { h.settings.closeSetting(); }, "closeSettingPanelSound", "disPanSetting");
+                         "closeSetting", [&h] { h.settings.closeSetting(); }, "closeSettingPanelSound",
+                         "disPanSetting");
     auto looks = panel(canvas, hub, "panelLooks", "looksWindow", "wordLooks", "ui/panel/ribbon_pink", "closeLooks",
                        [&h] { h.looks.closeLooks(); }, "closeLooksPanelSound", "disPanLooks");
     hub.shop.panelShop = shop.panel;

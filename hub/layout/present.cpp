@@ -73,7 +73,8 @@ void card(eng::GameObject& window, DailyPresent& present, int i) {
         &ui::image(c, "imageRewardPresent" + n, present.rewardPicturePresent[0], UiRect::centered(130, 140, 140, 140));
     present.summaRewardPresent[k] = &ui::text(c, "summaRewardPresent" + n, "", 76, UiRect::centered(130, 262, 220, 84));
     present.bant[k] = &ui::image(c, "bant" + n, "ui/present/bow", UiRect::centered(130, 6, 160, 120));
-    for (eng::GameObject* part : {present.luchikiPresent[k], present.imageRewardPresent[k], present.summaRewardPresent[k], present.bant[k]})
+    for (eng::GameObject* part :
+         {present.luchikiPresent[k], present.imageRewardPresent[k], present.summaRewardPresent[k], present.bant[k]})
         part->setActive(false);
     c.setActive(false);
 }
@@ -113,8 +114,9 @@ void effects(eng::Engine& e, DailyPresent& present) {
     salut.startColorTo = eng::Color{1, 0.55f, 0.8f, 1};
     present.salutPresent = &salut.object();
 
-    for (auto [name, sprite, field] : {std::tuple{"coinGetPresent", "ui/currency/coin", &present.coinGetPresent},
-                                       std::tuple{"crystallGetPresent", "ui/currency/crystal", &present.crystallGetPresent}}) {
+    for (auto [name, sprite, field] :
+         {std::tuple{"coinGetPresent", "ui/currency/coin", &present.coinGetPresent},
+          std::tuple{"crystallGetPresent", "ui/currency/crystal", &present.crystallGetPresent}}) {
         auto& p = *effect(e, name, {0, -2.4f}, sprite).get<eng::ParticleSystem>();
         p.bursts = {{0, 18}};
         p.startSpeed = {4, 7.5f};

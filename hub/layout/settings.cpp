@@ -84,8 +84,9 @@ eng::GameObject& wideButton(eng::GameObject& w, const char* name, const char* sp
 void resetQuestion(eng::GameObject& panel, Settings& settings) {
     auto& h = settings;
     settings.panelSbros = &questionDialog(panel, {"panelSbros", "sbrosBackdrop", "sbrosWindow", "wordResetQuestions"},
-                                     {"btnYesSbros", "ui/button/small_red", "yesSbros", [&h] { h.yesSbros(); }},
-                                     {"btnNoSbros", "ui/button/small_green", "noSbros", [&h] { h.noSbros(); }}, settings.hub);
+                                          {"btnYesSbros", "ui/button/small_red", "yesSbros", [&h] { h.yesSbros(); }},
+                                          {"btnNoSbros", "ui/button/small_green", "noSbros", [&h] { h.noSbros(); }},
+                                          settings.hub);
 }
 
 }  // namespace
@@ -113,14 +114,14 @@ eng::GameObject& questionDialog(eng::GameObject& panel, const QuestionNames& nam
 void buildSettingsContent(eng::GameObject& settingWindow, Settings& settings) {
     auto& h = settings;
     settings.krestikMusic = soundButton(settingWindow, settings, 170,
-                                   {"btnMusic", "ui/button/icon/music", "offMusic", &Settings::offMusic,
-                                    "krestikMusic", "wordMusic"});
+                                        {"btnMusic", "ui/button/icon/music", "offMusic", &Settings::offMusic,
+                                         "krestikMusic", "wordMusic"});
     settings.krestikSound = soundButton(settingWindow, settings, 480,
-                                   {"btnSound", "ui/button/icon/sound", "offSound", &Settings::offSound,
-                                    "krestikSound", "wordSound"});
+                                        {"btnSound", "ui/button/icon/sound", "offSound", &Settings::offSound,
+                                         "krestikSound", "wordSound"});
     settings.krestikSymbols = soundButton(settingWindow, settings, 790,
-                                     {"btnSymbols", "ui/button/icon/symbols", "offSymbols",
-                                      &Settings::offSymbols, "krestikSymbols", "wordSymbols"});
+                                          {"btnSymbols", "ui/button/icon/symbols", "offSymbols",
+                                           &Settings::offSymbols, "krestikSymbols", "wordSymbols"});
     view::setPicture(&settingWindow, "ui/panel/window_lilac");
     languageDropdown(settingWindow, settings);
     wideButton(settingWindow, "btnSbros", "ui/button/wide_pink", 880, "pressSbros", "wordResetAchievements",

@@ -155,15 +155,15 @@ eng::GameObject& buildProductWindow(eng::Engine& e, Wardrobe& wardrobe) {
     wardrobe.ImgKassaVideo->setActive(false);
     auto& h = wardrobe;
     wardrobe.backFromKassaBtn = &wideButton(w, "backFromKassaBtn", "ui/button/wide_blue", 270, 850, 0.8f, "wordBack",
-                                       "backFromKassa", [&h] {
-                                           h.hub.PlayPressBtnSound();
-                                           h.backFromKassa();
-                                       });
-    wardrobe.buyProductBtn = &wideButton(w, "buyProductBtn", "ui/button/wide_green", 690, 850, 0.8f, "wordBuy", "pressBuy",
-                                    [&h] {
-                                        h.hub.PlayPressBtnSound();
-                                        h.pressBuy();
-                                    });
+                                            "backFromKassa", [&h] {
+                                                h.hub.PlayPressBtnSound();
+                                                h.backFromKassa();
+                                            });
+    wardrobe.buyProductBtn = &wideButton(w, "buyProductBtn", "ui/button/wide_green", 690, 850, 0.8f, "wordBuy",
+                                         "pressBuy", [&h] {
+                                             h.hub.PlayPressBtnSound();
+                                             h.pressBuy();
+                                         });
     wardrobe.windowChooseProduct = &w;
     wardrobe.kassa = &kassa;
 
@@ -202,20 +202,21 @@ void exchangeRow(eng::GameObject& w, Shop& shop) {
         h.hub.PlayPressBtnSound();
         h.plusMinus("minus");
     });
-    shop.valutaSellRight = &ui::image(row, "valutaSellRight", shop.wardrobe.valuta[1], UiRect::centered(180, 96, 84, 84));
+    const auto& valuta = shop.wardrobe.valuta;
+    shop.valutaSellRight = &ui::image(row, "valutaSellRight", valuta[1], UiRect::centered(180, 96, 84, 84));
     shop.txtSellRight = &label(row, "txtSellRight", 64, UiRect::centered(268, 96, 96, 84), ui::kInk);
     ui::button(row, "plusBtn", "ui/button/icon/plus", UiRect::centered(366, 96, 120, 120), "plusMinus:plus", [&h] {
         h.hub.PlayPressBtnSound();
         h.plusMinus("plus");
     });
     ui::image(row, "exchangeArrow", "ui/icon/exchange", UiRect::centered(482, 96, 84, 84));
-    shop.valutaBuyLeft = &ui::image(row, "valutaBuyLeft", shop.wardrobe.valuta[0], UiRect::centered(586, 96, 84, 84));
+    shop.valutaBuyLeft = &ui::image(row, "valutaBuyLeft", valuta[0], UiRect::centered(586, 96, 84, 84));
     shop.txtBuyLeft = &label(row, "txtBuyLeft", 64, UiRect::centered(710, 96, 170, 84), ui::kInk);
     shop.obmenBtn = &wideButton(w, "obmenBtn", "ui/button/wide_yellow", 480, 470, 1.0f, "wordExchange", "pressObmen",
-                               [&h] {
-                                   h.hub.PlayPressBtnSound();
-                                   h.pressObmen();
-                               });
+                                [&h] {
+                                    h.hub.PlayPressBtnSound();
+                                    h.pressObmen();
+                                });
 }
 
 struct RewardCard {
@@ -274,10 +275,10 @@ void buildShopContent(eng::GameObject& shopWindow, Shop& shop) {
 void buildRewardWindowTake(eng::GameObject& rewardWindow, Shop& shop) {
     auto& h = shop;
     shop.btnGetWindowRew = &ui::button(rewardWindow, "btnGetWindowRew", "ui/button/wide_green",
-                                      UiRect::centered(400, 440, 336, 120), "ShowRewadShop:buy1", [&h] {
-                                          h.hub.PlayPressBtnSound();
-                                          h.ShowRewadShop("buy1");
-                                      });
+                                       UiRect::centered(400, 440, 336, 120), "ShowRewadShop:buy1", [&h] {
+                                           h.hub.PlayPressBtnSound();
+                                           h.ShowRewadShop("buy1");
+                                       });
     ui::image(*shop.btnGetWindowRew, "videoWindowRew", "ui/mark/video", UiRect::centered(64, 52, 68, 68));
     label(*shop.btnGetWindowRew, "wordGet", 44, UiRect::centered(196, 52, 200, 70));
 }

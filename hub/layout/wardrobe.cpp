@@ -69,7 +69,7 @@ void typeButtons(eng::GameObject& strip, Wardrobe& wardrobe) {
         ui::image(b, "typePicture_" + type, picture, UiRect::centered(85, 80, 120, 120));
         wardrobe.typeClothBtn[i] = &b;
         wardrobe.newTypeCloth[i] = &ui::image(b, "newTypeCloth" + std::to_string(i), "ui/mark/new",
-                                         UiRect::topLeft(112, -6, 64, 64));
+                                              UiRect::topLeft(112, -6, 64, 64));
         wardrobe.newTypeCloth[i]->setActive(false);
     }
 }
@@ -128,7 +128,7 @@ ClassWindowProduct& tile(eng::GameObject& content, Wardrobe& wardrobe, int id) {
 
 void garmentList(eng::GameObject& strip, Wardrobe& wardrobe) {
     wardrobe.scrollProduct = &horizontalList(strip, "scrollProduct", UiRect::topLeft(0, 166, 1080, 250),
-                                        {kTileCell.x, kTileCell.y}, 10, wardrobe.contentScrollProduct);
+                                             {kTileCell.x, kTileCell.y}, 10, wardrobe.contentScrollProduct);
     wardrobe.contentScrollProduct->get<eng::GridLayout>()->padTop = 2;
     // The way back to the hair styles is the list's first cell while a style's garments are shown.
     auto& backCell = ui::group(*wardrobe.contentScrollProduct, "backFromHairCell", UiRect::topLeft(0, 0, 120, 240));

@@ -1,5 +1,4 @@
-// Buying garments for coins, crystals or an advert, the exchange, the level-up after a purchase and the
-// shop's timed rewards.
+// Buying garments for coins, crystals or an advert, and the level-up after a purchase.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,32 +20,18 @@ namespace {
 using pirouelle::ClassWindowProduct;
 using pirouelle::InfoCloth;
 using testing_support::Game;
+using testing_support::enterHubAt;
+using testing_support::expectProgress;
 using testing_support::hub;
+using testing_support::HubProgress;
 
 bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 // A tile's parts keep their own state while the list is hidden behind the product window.
 bool on(const eng::GameObject* o) { return o && o->activeSelf(); }
 std::string text(Game& g, const std::string& name) { return g.object(name)["text"].get<std::string>(); }
-bool interactable(Game& g, const std::string& name) { return g.object(name)["interactable"].get<bool>(); }
-
-struct Progress {
-    int level = 1, experience = 0, coin = 120, crystall = 5, endGame = 0;
-};
 
 // A second after the hub opens: its windows have settled.
 constexpr int kSettle = 60;
-
-// The hub on a later start with that progress; the shop advert has loaded.
-void enterHubAt(Game& g, const Progress& p = {}) {
-    testing_support::enterHubWith(g, [&](eng::Store& s) {
-        s.setInt("Level", p.level);
-        s.setInt("Experience", p.experience);
-        s.setInt("Coin", p.coin);
-        s.setInt("Crystall", p.crystall);
-        s.setInt("EndGameExp", p.endGame);
-    }, kSettle);
-}
-
 
 // Most type buttons lie beyond the row's visible part: the button's operation is called directly.
 void choose(Game& g, const std::string& type) {
@@ -67,16 +52,6 @@ InfoCloth stored(Game& g, const std::string& key) {
     InfoCloth c;
     EXPECT_TRUE(pirouelle::fromJson(g.store().getString(key), c)) << key;
     return c;
-}
-
-void expectProgress(Game& g, const Progress& p, const std::string& what) {
-    auto& s = g.store();
-    EXPECT_EQ(s.getInt("Level"), p.level) << what;
-    EXPECT_EQ(s.getInt("Experience"), p.experience) << what;
-    EXPECT_EQ(s.getInt("Coin"), p.coin) << what;
-    EXPECT_EQ(s.getInt("Crystall"), p.crystall) << what;
-    EXPECT_EQ(text(g, "txtCoin"), std::to_string(p.coin)) << what;
-    EXPECT_EQ(text(g, "txtCrystall"), std::to_string(p.crystall)) << what;
 }
 
 TEST(Purchase, FirstJinceFromAFirstStartChangesOnlyThatGarment) {
@@ -119,7 +94,7 @@ TEST(Purchase, PaysCoinsWithinTheLevelAndCrystalsAboveIt) {
     struct Case {
         const char* type;
         int index;
-        Progress before, after;
+        HubProgress before, after;
     } cases[] = {
         {"eye", 1, {1, 0, 120, 5}, {1, 7, 120, 2}},       // level 2, 3 crystals, opened early
         {"jince", 3, {3, 10, 120, 5}, {3, 22, 75, 5}},    // level 3, 45 coins
@@ -156,7 +131,7 @@ TEST(Purchase, ChargesTheGamesOwnPriceWhateverTheStoredListSays) {
             g.store().setString("jince", jinceWith(3, change));
             reloadHub(g, kSettle);
             buy(g, "jince", 3);
-            const Progress after = level == 3 ? Progress{3, 12, 75, 5} : Progress{1, 7, 120, 2};
+            const HubProgress after = level == 3 ? HubProgress{3, 12, 75, 5} : HubProgress{1, 7, 120, 2};
             expectProgress(g, after, change.dump() + " at level " + std::to_string(level));
             EXPECT_EQ(stored(g, "jince").info[3].costCoin, 45) << "stored back in the game's own form";
         }
@@ -193,7 +168,7 @@ TEST(Purchase, TooLittleMoneyOpensTheShopAndBuysNothing) {
     struct Case {
         const char* type;
         int index;
-        Progress p;
+        HubProgress p;
     } cases[] = {{"platya", 1, {1, 0, 39, 5}}, {"eye", 5, {1, 0, 120, 5}}};  // 40 coins; 6 crystals
     for (const Case& c : cases) {
         Game g("buy-short", "en");
@@ -230,21 +205,6 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_FALSE(shown(mark));
 }
 
-TEST(Shop, AShopAdvertThatDidNotFillIsAskedForAgainAtTheNextOpening) {
-    Game g("shop-advert-again", "en");
-    enterHub(g);
-    g.run({{"cmd", "ads"}, {"mode", "none"}});
-    reloadHub(g);
-    g.t.seconds(2);
-    auto* ad = pirouelle::findAdvert(g.t.engine);
-    ASSERT_NE(ad, nullptr);
-    ASSERT_FALSE(ad->getActiveShop());
-    g.run({{"cmd", "ads"}, {"mode", "fill"}});
-    g.run({{"cmd", "press"}, {"op", "openShop"}});
-    g.t.seconds(2);
-    EXPECT_TRUE(ad->getActiveShop()) << "the reward's button has an advert behind it again";
-}
-
 // Whatever a purchase earns is stored in the frame the garment becomes owned: its price, its experience,
 // and a level it reaches with that level's gifts. The counters count it in later; leaving for the photo
 // scene before they do loses nothing.
@@ -252,7 +212,7 @@ TEST(Purchase, OwnershipPaymentExperienceAndLevelGiftsAreStoredInTheFrameOfTheBu
     struct Case {
         const char* type;
         int index;
-        Progress before, after;
+        HubProgress before, after;
     } cases[] = {
         {"jince", 0, {1, 0, 120, 5}, {1, 5, 100, 5}},            // coins
         {"eye", 1, {1, 0, 120, 5}, {1, 7, 120, 2}},              // crystals
@@ -357,59 +317,6 @@ TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
     EXPECT_EQ(h.wardrobe.classWP.size(), 15u);
     EXPECT_FALSE(stored(g, "shoes").info[id].stateCost);
     expectProgress(g, {1, 0, 120, 5}, "advert closed");
-}
-
-TEST(Exchange, GivesTheLevelsRateAndKeepsTheAmountWithinTheCrystals) {
-    Game g("exchange", "en");
-    enterHubAt(g, {3, 0, 100, 4});
-    g.run({{"cmd", "press"}, {"op", "openShop"}});
-    g.t.frames(30);
-    struct Step {
-        const char* op;
-        const char* crystals;
-        const char* coins;
-    } steps[] = {{"plusMinus:minus", "1", "20"}, {"plusMinus:plus", "2", "40"}, {"plusMinus:plus", "3", "60"},
-                 {"plusMinus:plus", "4", "80"},  {"plusMinus:plus", "4", "80"}, {"plusMinus:minus", "3", "60"},
-                 {"plusMinus:plus", "4", "80"}};
-    for (const Step& s : steps) {
-        g.run({{"cmd", "press"}, {"op", s.op}});
-        EXPECT_EQ(text(g, "txtSellRight"), s.crystals) << s.op;
-        EXPECT_EQ(text(g, "txtBuyLeft"), s.coins) << s.op;
-    }
-    g.run({{"cmd", "press"}, {"op", "pressObmen"}});
-    expectProgress(g, {3, 0, 180, 0}, "exchange of 4");
-    EXPECT_FALSE(interactable(g, "obmenBtn")) << "no crystals left";
-    EXPECT_EQ(text(g, "txtSellRight"), "0");
-    EXPECT_EQ(text(g, "txtBuyLeft"), "0");
-    g.run({{"cmd", "press"}, {"op", "plusMinus:plus"}});
-    EXPECT_EQ(text(g, "txtSellRight"), "0");
-}
-
-TEST(TimedRewards, CountDownFromTheTakenTimeAndOfferTheLevelsAmount) {
-    Game g("timed", "en");
-    enterHubAt(g, {2, 0, 120, 5});
-    g.store().setString("TimeBuy1", g.t.engine.clock().nowText());
-    g.run({{"cmd", "clock"}, {"advance", 40 * 60}});
-    g.run({{"cmd", "press"}, {"op", "openShop"}});
-    g.t.frames(2);
-    auto& h = hub(g);
-    EXPECT_EQ(text(g, "timeBuy1"), "00:05:00");
-    EXPECT_EQ(text(g, "txtCountBuy1"), "60");
-    EXPECT_TRUE(shown(h.shop.shadowBuy1));
-    EXPECT_FALSE(shown(h.shop.btnGetBuy1));
-    g.t.seconds(1.02);
-    EXPECT_EQ(text(g, "timeBuy1"), "00:04:59");
-    g.t.seconds(300);
-    EXPECT_FALSE(shown(h.shop.shadowBuy1));
-    ASSERT_TRUE(shown(h.shop.btnGetBuy1));
-
-    g.run({{"cmd", "press"}, {"op", "ShowRewadShop:buy1"}});
-    g.t.seconds(eng::AdNetwork::kRewardSeconds + 2);
-    expectProgress(g, {2, 0, 180, 5}, "coin reward");
-    EXPECT_LE(g.t.engine.clock().secondsSince(g.store().getString("TimeBuy1")), 2) << "taken just now";
-    EXPECT_TRUE(shown(h.shop.shadowBuy1)) << "the reward rests again";
-    EXPECT_EQ(text(g, "timeBuy1").substr(0, 5), "00:44");
-    EXPECT_EQ(text(g, "txtCountBuy2"), "3");
 }
 
 }  // namespace

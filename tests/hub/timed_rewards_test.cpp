@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::enterHubAt;
+using testing_support::expectProgress;
 using testing_support::Game;
 using testing_support::hub;
 
@@ -216,6 +218,33 @@ TEST(RewardWindow, AdvertsLeftEarlyPayNothing) {
     EXPECT_FALSE(shown(h.shop.panelShop));
     EXPECT_EQ(g.store().all(), inShop);
     EXPECT_TRUE(h.ad->getActiveShop()) << "a new advert was asked for";
+}
+
+TEST(TimedRewards, CountDownFromTheTakenTimeAndOfferTheLevelsAmount) {
+    Game g("timed", "en");
+    enterHubAt(g, {2, 0, 120, 5});
+    g.store().setString("TimeBuy1", g.t.engine.clock().nowText());
+    g.run({{"cmd", "clock"}, {"advance", 40 * 60}});
+    g.run({{"cmd", "press"}, {"op", "openShop"}});
+    g.t.frames(2);
+    auto& h = hub(g);
+    EXPECT_EQ(text(g, "timeBuy1"), "00:05:00");
+    EXPECT_EQ(text(g, "txtCountBuy1"), "60");
+    EXPECT_TRUE(shown(h.shop.shadowBuy1));
+    EXPECT_FALSE(shown(h.shop.btnGetBuy1));
+    g.t.seconds(1.02);
+    EXPECT_EQ(text(g, "timeBuy1"), "00:04:59");
+    g.t.seconds(300);
+    EXPECT_FALSE(shown(h.shop.shadowBuy1));
+    ASSERT_TRUE(shown(h.shop.btnGetBuy1));
+
+    g.run({{"cmd", "press"}, {"op", "ShowRewadShop:buy1"}});
+    g.t.seconds(eng::AdNetwork::kRewardSeconds + 2);
+    expectProgress(g, {2, 0, 180, 5}, "coin reward");
+    EXPECT_LE(g.t.engine.clock().secondsSince(g.store().getString("TimeBuy1")), 2) << "taken just now";
+    EXPECT_TRUE(shown(h.shop.shadowBuy1)) << "the reward rests again";
+    EXPECT_EQ(text(g, "timeBuy1").substr(0, 5), "00:44");
+    EXPECT_EQ(text(g, "txtCountBuy2"), "3");
 }
 
 }  // namespace
