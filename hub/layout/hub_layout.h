@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the hub's layout; each binds what it builds to the controller's fields.
+// Pieces of the hub's layout; each binds what it builds to its theme's fields.
 #include <functional>
 
 namespace eng {
