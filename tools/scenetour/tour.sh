@@ -24,9 +24,15 @@ say <<'JSON'
 {"cmd":"step","seconds":1}
 JSON
 shot Main
-for panel in "ChooseTypeCloth:blusa" openShop openSetting openGame; do
+for panel in "ChooseTypeCloth:blusa" openShop openSetting openGame openLooks openPresent; do
     printf '{"cmd":"press","op":"%s"}\n' "$panel" >> "$script"; step seconds 1
     shot "Main-${panel//:/-}"
+    printf '{"cmd":"load","scene":"Main"}\n' >> "$script"; step seconds 1
+done
+# Windows over a panel: a garment's product window, the reset question, a game the girl is not ready for.
+for steps in "ChooseTypeCloth:blusa pressCloth:0" "openSetting pressSbros" "openGame loadPara"; do
+    for op in $steps; do printf '{"cmd":"press","op":"%s"}\n' "$op" >> "$script"; step seconds 1; done
+    name="${steps// /-}"; shot "Main-${name//:/-}"
     printf '{"cmd":"load","scene":"Main"}\n' >> "$script"; step seconds 1
 done
 printf '{"cmd":"press","op":"loadScreenshot"}\n' >> "$script"; step seconds 1; shot Screenshot
