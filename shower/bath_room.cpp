@@ -8,11 +8,11 @@
 #include "core/state/keys.h"
 #include "core/state/outfit_path.h"
 #include "core/view.h"
+#include "frame/doll/doll_idle.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
-#include "shower/girl_idle.h"
 
 namespace pirouelle {
 
@@ -75,8 +75,7 @@ void BathRoom::dressForShower() {
 }
 
 void BathRoom::closeEyeOpen(bool open) {
-    if (girlAnim)
-        if (auto* idle = girlAnim->get<GirlIdle>()) idle->setEnabled(open);
+    if (girlAnim) girlAnim->setEnabled(open);
     view::show(eye, open);
     view::show(closeEye, !open);
 }

@@ -14,6 +14,8 @@
 
 namespace pirouelle {
 
+class DollIdle;
+
 class BathRoom : public eng::Component, public LevelUpHost {
 public:
     BathRoom();
@@ -29,7 +31,7 @@ public:
     // The girl, undressed: body, eyes, closed eyes, lips, hair.
     eng::GameObject *girl = nullptr, *eye = nullptr, *closeEye = nullptr, *lips = nullptr, *hair = nullptr;
     // Her idle animation (breath and blinks), which runs while her eyes are open.
-    eng::GameObject* girlAnim = nullptr;
+    DollIdle* girlAnim = nullptr;
     eng::GameObject *wordFinalPhrase = nullptr, *pressBtnAudio = nullptr;
     eng::GameObject* btnExit = nullptr;
 
