@@ -21,8 +21,6 @@ constexpr eng::Vec2 kGirlPosition{0.0f, 0.594f};
 constexpr float kTwoPi = 2.0f * eng::kPi;
 constexpr DollIdleTimes kIdle{{0.005f, 3.6f}, {{3.2f, 4.4f, 2.7f, 5.1f, 3.8f}, 3.2f}};
 
-eng::Vec2 onCanvas(float x, float y) { return kCanvas.at(x, y); }
-
 constexpr eng::Color hex(unsigned rgb) {
     return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f, 1.0f};
 }
@@ -101,7 +99,7 @@ struct Sparkle {
 
 eng::GameObject& sparkles(eng::GameObject& girl, const Sparkle& s) {
     auto& o = girl.createChild(s.name);
-    o.setLocalPosition(onCanvas(s.at.x, s.at.y));
+    o.setLocalPosition(kCanvas.at(s.at.x, s.at.y));
     auto& p = o.add<eng::ParticleSystem>();
     p.playOnAwake = false;
     p.looping = false;
@@ -138,10 +136,10 @@ void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
     hub.hvostCat = &petPart(girl, "hvostCat", "hvostcat", "pet/cat_tail");
     hub.eyeDog = &petPart(girl, "eyeDog", "eyedog", "pet/dog_eye");
     hub.hvostDog = &petPart(girl, "hvostDog", "hvostdog", "pet/dog_tail");
-    hub.hvostCat->add<Wag>(onCanvas(458, 982), 7.0f, 1.6f);
-    hub.hvostDog->add<Wag>(onCanvas(457, 966), 12.0f, 0.7f);
-    hub.eyeCat->add<Squint>(onCanvas(0, 866).y, 4.6f);
-    hub.eyeDog->add<Squint>(onCanvas(0, 864).y, 3.9f);
+    hub.hvostCat->add<Wag>(kCanvas.at(458, 982), 7.0f, 1.6f);
+    hub.hvostDog->add<Wag>(kCanvas.at(457, 966), 12.0f, 0.7f);
+    hub.eyeCat->add<Squint>(kCanvas.at(0, 866).y, 4.6f);
+    hub.eyeDog->add<Squint>(kCanvas.at(0, 864).y, 3.9f);
 
     const Doll doll =
         buildDoll(girl, {.height = kCanvas.height, .dirtyLook = true, .idle = kIdle, .names = {"GIRL", "zapah"}});
