@@ -7,6 +7,7 @@
 #include "core/state/outfit_path.h"
 #include "core/view.h"
 #include "frame/doll/doll.h"
+#include "frame/doll/doll_face.h"
 #include "platform/ui/image.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
@@ -70,12 +71,8 @@ void cloth(const OutfitLayers& l, const OutfitReader& read, OutfitVariant varian
 
     setSprite(l.girl, girl);
     setSprite(l.eye, eye);
-    if (variant == OutfitVariant::Play) {
-        const auto eyeParts = parts(eye);
-        setSprite(l.closeEye, eyeParts.size() >= 3 ? eye + "/" + eyeParts[2] : "");
-    }
-    const auto girlParts = parts(girl);
-    setSprite(l.lips, std::string("lips/Happy/") + (girlParts.size() >= 2 && girlParts[1] == "1" ? "1" : "2"));
+    if (variant == OutfitVariant::Play) setSprite(l.closeEye, doll_face::closedEye(eye));
+    setSprite(l.lips, doll_face::lips(doll_face::Mood::Happy, outfit_path::part(girl, 1)));
 
     const std::string hairDown = read("PathHairDown");
     const std::string hairUp = read("PathHairUp");
