@@ -41,9 +41,12 @@ for game in Rings:startGame Fotoset:begin Para:StartGame Lift:startGame Duhi:sta
     fi
 done
 # The girl mid-blink at her first blink in each scene that blinks her, then dirty in the hub and the shower.
-for blink in Main:3.25 Shower:3.05 Fotoset:2.85; do
-    printf '{"cmd":"load","scene":"%s"}\n' "${blink%%:*}" >> "$script"; step seconds "${blink#*:}"
-    shot "${blink%%:*}-blink"
+# On the photo set she stands behind the start panel until the run begins.
+for blink in Main:3.25: Shower:3.05: Fotoset:2.8:begin; do
+    scene="${blink%%:*}"; rest="${blink#*:}"; start="${rest#*:}"
+    printf '{"cmd":"load","scene":"%s"}\n' "$scene" >> "$script"
+    [ -n "$start" ] && { step frames 3; printf '{"cmd":"press","op":"%s"}\n' "$start" >> "$script"; }
+    step seconds "${rest%%:*}"; shot "$scene-blink"
 done
 say <<'JSON'
 {"cmd":"store","set":{"shower":"dirty","DataShower":"2001-01-01 00:00:00","PathEye":"eye/Sad/2"}}
