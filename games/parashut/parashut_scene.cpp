@@ -2,6 +2,7 @@
 // with its drifting clouds, the rising course panel, the girl under her parachute, the landing stars,
 // and the hearts, in-run counters and countdowns over the play.
 #include "core/layout/ui_build.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/lift/coin_lift.h"
 #include "games/parashut/cloud_drift.h"
@@ -139,7 +140,7 @@ void buildGirl(eng::Engine& e, Parashut& g) {
     auto& rig = girl.createChild("rig");
     buildParachute(rig, g);
     auto& doll = rig.createChild("doll");
-    g.outfit = buildOutfitLayers(doll, {kDollHeight, kGirlOrder});
+    g.outfit = buildDoll(doll, {.height = kDollHeight, .sortingOrder = kGirlOrder}).layers;
     buildTrail(girl, g);
     auto& anim = girl.add<eng::Animator>();
     anim.addState("Idle", still("Idle", {{eng::AnimProperty::Rotation, 0}, {eng::AnimProperty::PositionY, 0}}, "rig"));
