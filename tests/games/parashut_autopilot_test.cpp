@@ -28,7 +28,7 @@ constexpr float kPixelsPerUnit = 192;                  // 1920 design pixels ove
 constexpr float kFingerSpeed = 1500 / kPixelsPerUnit;  // world units a second
 constexpr int kReactionFrames = 9;                     // 150 ms at 60 frames a second
 constexpr float kDt = 1.0f / 60;
-constexpr float kCell = 0.01f, kMinX = -2.15f, kMaxX = 2.15f;
+constexpr float kCell = 0.02f, kMinX = -2.15f, kMaxX = 2.15f;
 constexpr int kCells = int((kMaxX - kMinX) / kCell) + 1;
 constexpr int kHorizon = 150;  // frames planned ahead
 constexpr int kReplanEvery = 3;
