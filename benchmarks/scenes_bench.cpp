@@ -83,6 +83,22 @@ BENCHMARK_CAPTURE(FirstLoad, Parashut, "Parashut")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(FirstLoad, Shower, "Shower")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstLoad, Screenshot, "Screenshot")->Unit(benchmark::kMillisecond);
 
+// One frame of the start page: its spinning rays and title, drawn in software at 1080 x 1920.
+void StartSceneFrame(benchmark::State& state) {
+    Sdl sdl;
+    eng::Engine e(config());
+    pirouelle::registerScenes(e);
+    e.scenes().load("StartScene");
+    e.scenes().applyPendingLoad();
+    for (int i = 0; i < 10; ++i) e.runFrame(1.0f / 60);
+    e.draw();
+    for (auto _ : state) {
+        e.runFrame(1.0f / 60);
+        e.draw();
+    }
+}
+BENCHMARK(StartSceneFrame)->Unit(benchmark::kMillisecond);
+
 // Loading the hub again and drawing its first frame.
 void LoadMain(benchmark::State& state) {
     Sdl sdl;
