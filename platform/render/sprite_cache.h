@@ -40,7 +40,7 @@ public:
     void beginFrame();
     static constexpr size_t kSurfaceBudget = size_t(64) << 20;
     // Past this the least recently drawn textures not on screen are dropped.
-    static constexpr size_t kTextureBudget = size_t(64) << 20;
+    static constexpr size_t kTextureBudget = size_t(32) << 20;
     void clear();
     // Told of every raster made for a texture or a surface: the size it was asked for, and whether it came
     // from the build's rasters.
