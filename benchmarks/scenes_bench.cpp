@@ -34,16 +34,26 @@ eng::EngineConfig config() {
     return c;
 }
 
+// A scene loaded and its first frame drawn.
+void showScene(eng::Engine& e, const char* scene) {
+    e.scenes().load(scene);
+    e.scenes().applyPendingLoad();
+    e.runFrame(1.0f / 60);
+    e.draw();
+}
+
+std::unique_ptr<eng::Engine> startedEngine() {
+    auto e = std::make_unique<eng::Engine>(config());
+    pirouelle::registerScenes(*e);
+    showScene(*e, "StartScene");
+    return e;
+}
+
 // From an engine with nothing loaded to the first drawn frame of the start page.
 void StartSceneFirstFrame(benchmark::State& state) {
     Sdl sdl;
     for (auto _ : state) {
-        auto e = std::make_unique<eng::Engine>(config());
-        pirouelle::registerScenes(*e);
-        e->scenes().load("StartScene");
-        e->scenes().applyPendingLoad();
-        e->runFrame(1.0f / 60);
-        e->draw();
+        auto e = startedEngine();
         state.PauseTiming();
         e.reset();
         state.ResumeTiming();
@@ -57,17 +67,9 @@ void FirstLoad(benchmark::State& state, const char* scene) {
     Sdl sdl;
     for (auto _ : state) {
         state.PauseTiming();
-        auto e = std::make_unique<eng::Engine>(config());
-        pirouelle::registerScenes(*e);
-        e->scenes().load("StartScene");
-        e->scenes().applyPendingLoad();
-        e->runFrame(1.0f / 60);
-        e->draw();
+        auto e = startedEngine();
         state.ResumeTiming();
-        e->scenes().load(scene);
-        e->scenes().applyPendingLoad();
-        e->runFrame(1.0f / 60);
-        e->draw();
+        showScene(*e, scene);
         state.PauseTiming();
         e.reset();
         state.ResumeTiming();
