@@ -98,6 +98,7 @@ void Renderer::toggleFullscreen() {
 }
 
 void Renderer::drawScene() {
+    sprites_->beginFrame();
     Camera* cam = mainCamera(engine_);
     Color bg = cam ? cam->background : Color{0.95f, 0.9f, 0.95f, 1};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
