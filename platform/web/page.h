@@ -10,6 +10,9 @@ namespace eng::web {
 // made during a copy starts another when it ends, so the last commit always reaches storage.
 void persistSaves();
 
+// Tells the page the size of the game's logical picture (design pixels), so the canvas takes its shape.
+void fitPicture(int width, int height);
+
 // Hands the player a file as a download (the share sheet is not used: a download works everywhere).
 void offerDownload(const std::vector<uint8_t>& bytes, const std::string& fileName, const std::string& mimeType);
 

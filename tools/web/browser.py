@@ -12,9 +12,6 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 import serve
 
-DESIGN_WIDTH, DESIGN_HEIGHT = 1080, 1920
-
-
 class GameError(AssertionError):
     pass
 
@@ -125,11 +122,14 @@ class Browser:
     # Real input
 
     def canvas_point(self, screen):
-        """A design-screen point (1080 x 1920) as a point of the viewport, in CSS pixels."""
-        rect = self.driver.execute_script(
+        """A design-screen point (1080 x 1920) as a point of the viewport, in CSS pixels: the game's
+        picture (the design screen and the banner strip below it) is centred in the canvas."""
+        left, top, width, height, pw, ph = self.driver.execute_script(
             "const r = document.getElementById('canvas').getBoundingClientRect();"
-            "return [r.left, r.top, r.width, r.height]")
-        return rect[0] + screen[0] / DESIGN_WIDTH * rect[2], rect[1] + screen[1] / DESIGN_HEIGHT * rect[3]
+            "return [r.left, r.top, r.width, r.height, Module.picture.width, Module.picture.height]")
+        scale = min(width / pw, height / ph)
+        return (left + (width - pw * scale) / 2 + screen[0] * scale,
+                top + (height - ph * scale) / 2 + screen[1] * scale)
 
     held = False
 
