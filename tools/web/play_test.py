@@ -156,6 +156,9 @@ def main(folder):
         check(png.startswith(PNG_SIGNATURE) and len(png) > 10000, f"the photo {name} was downloaded as a PNG")
 
         b.next_frames(3)
+        # The service worker takes over the page once it has kept every file.
+        b.wait(lambda: b.driver.execute_script("return !!navigator.serviceWorker.controller"),
+               "the service worker never kept the game for offline play", 120)
         server.stop()
         b.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
         b.reload()
