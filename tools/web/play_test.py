@@ -56,8 +56,9 @@ def buy_and_wear(b, kind, key):
     b.tap(op="ChooseTypeCloth:" + kind)
     tile = "pressCloth:0"
     price = "Canvas/wardrobe/scrollProduct/scrollProductContent/windowProduct0/window/cost"
-    # The tiles are filled over a few frames: the price is read once it shows.
-    b.wait(lambda: [o for o in b.find(path=price) if o["text"].isdigit()], "no garment tile shows its price")
+    # The tiles are filled over a few frames: the price is read once it shows in the list's view.
+    b.wait(lambda: [o for o in b.find(path=price) if o["visible"] and o["text"].isdigit()],
+           "no garment tile shows its price")
     cost = int(b.find(path=price)[0]["text"])
     coins = b.store()["Coin"]
     b.tap(op=tile, touch=True)
