@@ -14,6 +14,7 @@
 #include "platform/render/sprite_cache.h"
 #include "platform/render/window_size.h"
 #include "platform/text/text_system.h"
+#include "platform/web/page.h"
 
 namespace eng {
 
@@ -80,6 +81,7 @@ void Renderer::applyLogicalSize() {
     const int h = int(kDesignHeight) + stripHeight_;
     if (window_) {
         SDL_RenderSetLogicalSize(renderer_, int(kDesignWidth), h);
+        web::fitPicture(int(kDesignWidth), h);
     } else {
         // One design pixel a pixel; the viewport is the picture, so a whole-target read gets just that.
         SDL_Rect picture{0, 0, int(kDesignWidth), h};
