@@ -321,8 +321,8 @@ TEST(WindowSize, FitsNineTenthsOfTheUsableHeightOrWidth) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowEvents,
                          ::testing::Values(WindowCase{540, 960}, WindowCase{1080, 1920}, WindowCase{1600, 1000},
                                            WindowCase{800, 1800}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         [](const auto& size) {
+                             return std::to_string(size.param.w) + "x" + std::to_string(size.param.h);
                          });
 
 }  // namespace
