@@ -5,8 +5,8 @@
 #include "core/view.h"
 #include "hub/dirtiness.h"
 #include "hub/outfit.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 

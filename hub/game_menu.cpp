@@ -15,7 +15,7 @@
 #include "hub/wardrobe.h"
 
 #include "platform/ui/ui_rect.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"

@@ -7,8 +7,8 @@
 #include "core/state/outfit_path.h"
 #include "core/view.h"
 #include "hub/outfit.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 

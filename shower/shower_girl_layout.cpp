@@ -1,7 +1,7 @@
 // The girl in the shower scene: the doll's face and hair, the dirty look with tears and a stink cloud,
 // her trigger outline for the foam, the foam bubble template, the drops and the dripping water.
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "shower/bath_room.h"

@@ -12,7 +12,7 @@
 #include "games/fotoset/girl_pose.h"
 #include "games/fotoset/pop_up.h"
 #include "games/fotoset/throw_rules.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 

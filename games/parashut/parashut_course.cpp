@@ -4,7 +4,7 @@
 #include "games/lift/coin_lift.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

@@ -5,9 +5,9 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/audio/audio.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver_support.h"
+#include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"

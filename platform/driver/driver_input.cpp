@@ -2,10 +2,10 @@
 #include <array>
 #include <cmath>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver.h"
 #include "platform/driver/driver_support.h"
+#include "platform/engine/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

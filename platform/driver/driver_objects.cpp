@@ -1,10 +1,10 @@
 // The commands that find, check and scroll objects.
 #include <cmath>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver.h"
 #include "platform/driver/driver_support.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/store/store.h"
 #include "platform/ui/scroll_view.h"

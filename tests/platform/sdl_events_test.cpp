@@ -7,8 +7,8 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/ads/banner.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
 #include "platform/render/renderer.h"
