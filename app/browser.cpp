@@ -9,9 +9,9 @@
 #include <string>
 
 #include "games/rings/rings.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 #include "platform/web/page.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/scenes.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "frame/doll/doll_face.h"
 #include "hub/dirtiness.h"
 #include "hub/outfit.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 

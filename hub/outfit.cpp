@@ -8,8 +8,8 @@
 #include "core/view.h"
 #include "frame/doll/doll_face.h"
 #include "hub/outfit.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 

@@ -8,9 +8,9 @@
 #include "photo/screenshot_script.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 

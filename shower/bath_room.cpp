@@ -10,8 +10,8 @@
 #include "core/view.h"
 #include "frame/doll/doll_face.h"
 #include "frame/doll/doll_idle.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 

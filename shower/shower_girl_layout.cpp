@@ -1,8 +1,8 @@
 // The girl in the shower scene: the doll undressed with her dirty look, her trigger outline for the foam,
 // the foam bubble template, the drops and the dripping water.
 #include "frame/doll/doll.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "shower/bath_room.h"

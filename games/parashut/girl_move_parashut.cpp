@@ -4,8 +4,8 @@
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
 #include "games/parashut/random_color_block.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 

@@ -5,7 +5,7 @@
 #include "games/parashut/course_fairness.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

@@ -6,7 +6,7 @@
 #include "games/parashut/box_destroy.h"
 #include "games/parashut/random_color_block.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"

@@ -8,8 +8,8 @@
 #include "hub/layout/hub_layout.h"
 #include "hub/outfit.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/sprite_group.h"
 #include "platform/render/sprite_renderer.h"
 

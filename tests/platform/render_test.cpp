@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/fade.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_cache.h"
