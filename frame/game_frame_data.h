@@ -39,10 +39,11 @@ struct RunRules {
 
     bool showsOutfit = true;
 
-    // Where the start (and after-run) window and its Exit pill stand, in canvas pixels: clear of
-    // what the game keeps in view under them (the girl's head, a button).
+    // Where the start (and after-run) window with its Exit pill, and the pause window stand, in canvas
+    // pixels: clear of what the game keeps in view under them (the girl's head, a button).
     float startWindowY = 1000, startWindowHeight = 960;
     float startExitX = 540, startExitY = 1600;
+    float pauseWindowY = 980;
 
     // Names of the scene objects and operations that differ by game.
     std::string mainPanelName = "panelMain";    // the overlay of the start and pause panels

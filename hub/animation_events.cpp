@@ -5,21 +5,21 @@
 namespace pirouelle {
 
 void fillAnimationEvents(AnimationEvents& events, ScriptMainScene& h) {
-    events.on("closedKassa", [&h] { h.backFromKassa(); });
-    events.on("disPictureProduct", [&h] { h.outWindowProduct(); });
-    events.on("AppearPresentRewardData", [&h] { h.appearRewardPresentData(); });
-    events.on("playCircle1", [&h] { h.PlayCirclePress1(); });
-    events.on("playCircle2", [&h] { h.PlayCirclePress2(); });
+    events.on("closedKassa", [&h] { h.wardrobe.backFromKassa(); });
+    events.on("disPictureProduct", [&h] { h.wardrobe.outWindowProduct(); });
+    events.on("AppearPresentRewardData", [&h] { h.dailyPresent.appearRewardPresentData(); });
+    events.on("playCircle1", [&h] { h.settings.PlayCirclePress1(); });
+    events.on("playCircle2", [&h] { h.settings.PlayCirclePress2(); });
     events.on("disPanGame", [&h] { h.disabledPanel("game"); });
     events.on("disPanSetting", [&h] { h.disabledPanel("settings"); });
     events.on("disPanShop", [&h] { h.disabledPanel("shop"); });
     events.on("disPanPresent", [&h] { h.disabledPanel("present"); });
     events.on("disPanLooks", [&h] { h.disabledPanel("looks"); });
-    events.on("closeGamePanelSound", [&h] { h.closeGamePanelSound(); });
-    events.on("closeShopPanelSound", [&h] { h.closeShopPanelSound(); });
-    events.on("closePresentPanelSound", [&h] { h.closePresentPanelSound(); });
-    events.on("closeSettingPanelSound", [&h] { h.closeSettingPanelSound(); });
-    events.on("closeLooksPanelSound", [&h] { h.closeLooksPanelSound(); });
+    events.on("closeGamePanelSound", [&h] { h.gameMenu.closeGamePanelSound(); });
+    events.on("closeShopPanelSound", [&h] { h.shop.closeShopPanelSound(); });
+    events.on("closePresentPanelSound", [&h] { h.dailyPresent.closePresentPanelSound(); });
+    events.on("closeSettingPanelSound", [&h] { h.settings.closeSettingPanelSound(); });
+    events.on("closeLooksPanelSound", [&h] { h.looks.closeLooksPanelSound(); });
     events.on("openWindowSound", [&h] { h.playEffectsSoundOpenWindow(); });
 }
 

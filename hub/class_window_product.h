@@ -4,7 +4,7 @@
 
 namespace pirouelle {
 
-class ScriptMainScene;
+struct Wardrobe;
 
 class ClassWindowProduct : public eng::Component {
 public:
@@ -13,7 +13,7 @@ public:
     eng::GameObject *window = nullptr, *galka = nullptr, *newww = nullptr, *valuta = nullptr, *video = nullptr;
     eng::GameObject *cost = nullptr, *kupleno = nullptr, *level = nullptr, *free = nullptr;
     eng::GameObject *closedBtn = nullptr, *iconka = nullptr;
-    ScriptMainScene* hub = nullptr;
+    Wardrobe* wardrobe = nullptr;
 
     // A press on the tile: the lock, when shown, opens the garment for crystals or an advert.
     void press();

@@ -3,8 +3,8 @@
 #include "core/state/outfit_path.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {
@@ -21,7 +21,7 @@ void CloseCloth::onTouchDown() {
     ScriptMainScene* h = hub();
     if (!h) return;
     h->CloseClothSound();
-    h->clearLayer(&object());
+    h->outfit.clearLayer(&object());
     parseDel();
 }
 
@@ -40,7 +40,7 @@ void CloseCloth::parseDel() {
         const auto blouse = outfit_path::split(outfit_path::stored(store, "PathUp"));
         // The blouse under a sweater or a jacket other than jacket 2 shows whole again.
         if ((type == "sviter" || (type == "kurtka" && top != "kurtka/2")) && blouse.size() == 3)
-            h->restateBlusa(blouse[2]);
+            h->outfit.restateBlusa(blouse[2]);
         store.setString("PathSviter", "");
     } else if (tag == "sumki") {
         store.setString("PathSumki", "");
@@ -53,8 +53,8 @@ void CloseCloth::parseDel() {
         store.setString("PathPet", "");
     } else if (tag == "ukras") {
         // Earrings and the ear piece they hang from go together, whichever of the two was touched.
-        h->clearLayer(h->ukras);
-        h->clearLayer(h->ear);
+        h->outfit.clearLayer(h->outfit.ukras);
+        h->outfit.clearLayer(h->outfit.ear);
         store.setString("PathUkras", "");
     } else if (tag == "shoes") {
         store.setString("PathShoes", "");

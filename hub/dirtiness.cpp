@@ -3,57 +3,65 @@
 #include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
-#include "platform/core/engine.h"
+#include "frame/doll/doll_face.h"
+#include "hub/dirtiness.h"
+#include "hub/outfit.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 
 namespace pirouelle {
 
-namespace {
-// The part of a path after its n-th slash ("eye/Happy/3", 2 -> "3").
-std::string part(const std::string& path, int n) {
-    size_t pos = 0;
-    for (int i = 0; i < n; ++i) {
-        pos = path.find('/', pos);
-        if (pos == std::string::npos) return {};
-        ++pos;
+int Dirtiness::dirtinessMinutes() const {
+    if (hub.engine().store().getInt("BathRoomBegin") == 1) return 2;
+    return minutsDirty[ProgressTables::levelIndex(hub.progress.level)];
+}
+
+void Dirtiness::startCountdown() {
+    auto& store = hub.engine().store();
+    timeBeginBath = dirtinessMinutes();
+    if (store.has("shower")) {
+        if (checkTimeDirty()) {
+            hub.engine().routines().start(hub.object(), timeDirty());
+        } else {
+            store.setString("shower", "dirty");
+            dressDirty();
+        }
+    } else {
+        store.setString("shower", "clear");
+        store.setString("DataShower", hub.engine().clock().nowText());
+        hub.engine().routines().start(hub.object(), timeDirty());
     }
-    return path.substr(pos, path.find('/', pos) - pos);
-}
-}  // namespace
-
-int ScriptMainScene::dirtinessMinutes() const {
-    return engine().store().getInt("BathRoomBegin") == 1 ? 2 : minutsDirty[ProgressTables::levelIndex(progress.level)];
 }
 
-bool ScriptMainScene::checkTimeDirty() {
-    int64_t e = minutesSinceStored(engine().store(), engine().clock(), "DataShower");
+bool Dirtiness::checkTimeDirty() {
+    int64_t e = minutesSinceStored(hub.engine().store(), hub.engine().clock(), "DataShower");
     return e < timeBeginBath;
 }
 
-eng::Routine ScriptMainScene::timeDirty() {
-    int64_t u = timeBeginBath - minutesSinceStored(engine().store(), engine().clock(), "DataShower");
+eng::Routine Dirtiness::timeDirty() {
+    int64_t u = timeBeginBath - minutesSinceStored(hub.engine().store(), hub.engine().clock(), "DataShower");
     for (int64_t minute = 0; minute < u; ++minute)
         for (int s = 0; s < 60; ++s) co_await eng::seconds(1);
-    engine().store().setString("shower", "dirty");
+    hub.engine().store().setString("shower", "dirty");
     dressDirty();
 }
 
-void ScriptMainScene::dressDirty() {
-    auto& store = engine().store();
-    std::string k = part(outfit_path::stored(store, "PathEye"), 2);
-    std::string g = part(outfit_path::stored(store, "PathGirl"), 1);
+void Dirtiness::dressDirty() {
+    auto& store = hub.engine().store();
+    std::string k = outfit_path::part(outfit_path::stored(store, "PathEye"), 2);
+    std::string g = outfit_path::part(outfit_path::stored(store, "PathGirl"), 1);
     if (k.empty()) k = "1";
     if (g.empty()) g = "1";
-    view::setPicture(eye, "eye/Sad/" + k);
-    view::setPicture(closeEye, "eye/Sad/" + k + "/" + k);
-    view::setPicture(lips, "lips/Sad/" + std::string(g == "1" ? "1" : "2"));
-    store.setString("PathEye", "eye/Sad/" + k);
+    const std::string sadEye = doll_face::eye(doll_face::Mood::Sad, k);
+    view::setPicture(outfit.eye, sadEye);
+    view::setPicture(outfit.closeEye, doll_face::closedEye(sadEye));
+    view::setPicture(outfit.lips, doll_face::lips(doll_face::Mood::Sad, g));
+    store.setString("PathEye", sadEye);
     for (eng::GameObject* o : {dirty, sleza1, sleza2, zapah, cloudPrefer}) view::show(o);
 }
 
-void ScriptMainScene::loadShower() { engine().scenes().load("Shower"); }
+void Dirtiness::loadShower() { hub.engine().scenes().load("Shower"); }
 
 }  // namespace pirouelle

@@ -12,10 +12,11 @@
 #include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
+#include "hub/game_menu.h"
+#include "hub/wardrobe.h"
 
 #include "platform/ui/ui_rect.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
@@ -38,9 +39,10 @@ bool dressed(const std::string& down, const std::string& up, const std::string& 
 
 }  // namespace
 
-void ScriptMainScene::openGame() {
-    if (view::shown(kassa)) backFromKassa();
-    openPanel(panelGame, &ScriptMainScene::OpenPanelGameSound);
+void GameMenu::openGame() {
+    wardrobe.closeProductWindow();
+    hub.openPanel(panelGame);
+    OpenPanelGameSound();
     setGameTitles();
     CheckTimeGame();
     if (content)
@@ -48,36 +50,36 @@ void ScriptMainScene::openGame() {
             scroll->stopMovement();
             scroll->setContentPosition({scroll->contentPosition().x, 0});
         }
-    if (ad) ad->RefreshRewardedAdGame();  // a request that did not fill is made again
+    if (hub.ad) hub.ad->RefreshRewardedAdGame();  // a request that did not fill is made again
     bool resting = false;
-    for (const GameSlot& slot : gameSlots) resting = resting || engine().routines().running(slot.countdown);
-    engine().routines().stop(ieCheckRewGame);
-    if (resting) ieCheckRewGame = engine().routines().start(object(), checkRewGame());
+    for (const GameSlot& slot : gameSlots) resting = resting || hub.engine().routines().running(slot.countdown);
+    hub.engine().routines().stop(ieCheckRewGame);
+    if (resting) ieCheckRewGame = hub.engine().routines().start(hub.object(), checkRewGame());
 }
 
-void ScriptMainScene::closeGame() {
-    closePanel(gameWindow);
-    engine().routines().stop(ieCheckRewGame);
+void GameMenu::closeGame() {
+    hub.closePanel(gameWindow);
+    hub.engine().routines().stop(ieCheckRewGame);
     for (GameSlot& slot : gameSlots) {
-        if (!engine().routines().running(slot.countdown)) continue;
-        engine().routines().stop(slot.countdown);
+        if (!hub.engine().routines().running(slot.countdown)) continue;
+        hub.engine().routines().stop(slot.countdown);
         view::hide(slot.openAdsBtn);
     }
 }
 
-void ScriptMainScene::CheckTimeGame() {
-    auto& store = engine().store();
-    const bool advertReady = ad && ad->getActiveGame();
+void GameMenu::CheckTimeGame() {
+    auto& store = hub.engine().store();
+    const bool advertReady = hub.ad && hub.ad->getActiveGame();
     for (size_t i = 0; i < kGameCount; ++i) {
         const GameRecord& g = kGames[i];
         if (store.getString(g.switchKey) == "open") continue;
-        int64_t s = secondsSinceStored(store, engine().clock(), g.dateKey);
+        int64_t s = secondsSinceStored(store, hub.engine().clock(), g.dateKey);
         if (s < g.cooldown) {
             showGameOpen(i, false);
             // The advert button stays from an earlier rest unless an advert is ready now.
             view::show(gameSlots[i].openAdsBtn, advertReady);
-            engine().routines().stop(gameSlots[i].countdown);
-            gameSlots[i].countdown = engine().routines().start(object(), timeGameIE(i, int(g.cooldown - s)));
+            hub.engine().routines().stop(gameSlots[i].countdown);
+            gameSlots[i].countdown = hub.engine().routines().start(hub.object(), timeGameIE(i, int(g.cooldown - s)));
         } else {
             showGameOpen(i, true);
             store.setString(g.switchKey, "open");
@@ -85,7 +87,7 @@ void ScriptMainScene::CheckTimeGame() {
     }
 }
 
-eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
+eng::Routine GameMenu::timeGameIE(size_t game, int t) {
     const GameRecord& g = kGames[game];
     const GameSlot& slot = gameSlots[game];
     const float c = float(g.cooldown);
@@ -96,93 +98,108 @@ eng::Routine ScriptMainScene::timeGameIE(size_t game, int t) {
         view::setFill(slot.energy, float(g.cooldown - t + k) / c);
         co_await eng::seconds(1);
     }
-    engine().store().setString(g.switchKey, "open");
+    hub.engine().store().setString(g.switchKey, "open");
     showGameOpen(game, true);
 }
 
 // The advert buttons of resting games are shown exactly while an advert is loaded.
-eng::Routine ScriptMainScene::checkRewGame() {
+eng::Routine GameMenu::checkRewGame() {
     for (;;) {
-        co_await eng::waitUntil([this] { return ad && ad->getActiveGame(); });
+        co_await eng::waitUntil([this] { return hub.ad && hub.ad->getActiveGame(); });
         for (const GameSlot& slot : gameSlots)
-            if (engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
-        co_await eng::waitUntil([this] { return !ad || !ad->getActiveGame(); });
+            if (hub.engine().routines().running(slot.countdown)) view::show(slot.openAdsBtn);
+        co_await eng::waitUntil([this] { return !hub.ad || !hub.ad->getActiveGame(); });
         for (const GameSlot& slot : gameSlots) view::hide(slot.openAdsBtn);
     }
 }
 
-void ScriptMainScene::opentRewardGame(const std::string& type) {
-    if (!ad || !ad->getActiveGame()) return;
+void GameMenu::opentRewardGame(const std::string& type) {
+    if (!hub.ad || !hub.ad->getActiveGame()) return;
     typeRewardGame = type;
-    ad->ShowGame();
+    hub.ad->ShowGame();
 }
 
-void ScriptMainScene::afterRewardCloseGame() {
-    if (ad) ad->CreateAndLoadRewardedAdGame();
+void GameMenu::afterRewardCloseGame() {
+    if (hub.ad) hub.ad->CreateAndLoadRewardedAdGame();
     std::optional<size_t> game = gameIndex(typeRewardGame);
     if (!game) return;
-    engine().routines().stop(gameSlots[*game].countdown);
-    engine().store().setString(kGames[*game].switchKey, "open");
+    hub.engine().routines().stop(gameSlots[*game].countdown);
+    hub.engine().store().setString(kGames[*game].switchKey, "open");
     showGameOpen(*game, true);
 }
 
-void ScriptMainScene::showGameOpen(size_t game, bool open) {
+void GameMenu::showGameOpen(size_t game, bool open) {
     view::show(gameSlots[game].button, open);
     view::show(gameSlots[game].black, !open);
 }
 
-bool ScriptMainScene::checkClothForGame(const std::string& game) {
+bool GameMenu::checkClothForGame(const std::string& game) {
     const GameRecord* record = gameRecord(game);
     if (!record || record->outfit == OutfitCheck::None) return false;
     const bool swimsuit = record->outfit == OutfitCheck::Swimsuit;
-    auto& store = engine().store();
-    const std::string down = outfit_path::stored(store, "PathDown");
+    auto& store = hub.engine().store();
+    const std::string bottom = outfit_path::stored(store, "PathDown");
     const bool clean = store.getString("shower") == "clear";
-    const bool clothes = swimsuit ? garmentType(down) == "kupa"
-                                  : dressed(down, outfit_path::stored(store, "PathUp"),
+    const bool clothes = swimsuit ? garmentType(bottom) == "kupa"
+                                  : dressed(bottom, outfit_path::stored(store, "PathUp"),
                                             outfit_path::stored(store, "PathSviter"));
-    const bool shoes = !outfit_path::stored(store, "PathShoes").empty();
+    const bool shod = !outfit_path::stored(store, "PathShoes").empty();
     for (eng::GameObject* o : {g1, g2, txtPunkt1, txtPunkt2}) view::show(o);
     view::show(g3, !swimsuit);
     view::show(txtPunkt3, !swimsuit);
-    view::setText(txtPunkt2, swimsuit ? lng.wordSwimsuit : lng.wordOuterwear);
+    view::setText(txtPunkt2, swimsuit ? hub.lng.wordSwimsuit : hub.lng.wordOuterwear);
     view::setPicture(g1, clean ? GreenGalka : shadowGalka);
     view::setPicture(g2, clothes ? GreenGalka : shadowGalka);
-    view::setPicture(g3, shoes ? GreenGalka : shadowGalka);
+    view::setPicture(g3, shod ? GreenGalka : shadowGalka);
     layOutChecklist(swimsuit ? 2 : 3);
-    return clean && clothes && (swimsuit || shoes);
+    return clean && clothes && (swimsuit || shod);
 }
 
-void ScriptMainScene::layOutChecklist(int lines) {
+void GameMenu::layOutChecklist(int lines) {
     eng::GameObject* dialog = g1 ? g1->parent() : nullptr;
     if (!dialog) return;
     // The dialog closes up over a line it does not show.
     constexpr float kFull = 560, kLine = 92;
     const float h = kFull - kLine * float(3 - lines);
-    if (auto* r = dialog->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(540, 960, 800, h));
+    if (auto* rect = dialog->get<eng::UiRect>()) rect->setLayout(eng::UiRect::centered(540, 960, 800, h));
     if (eng::GameObject* ok = dialog->child("ReadyOk"))
-        if (auto* r = ok->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
+        if (auto* rect = ok->get<eng::UiRect>()) rect->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
 }
 
-void ScriptMainScene::loadGame(size_t game) {
+void GameMenu::loadGame(size_t game) {
     const GameRecord& g = kGames[game];
     if (g.outfit != OutfitCheck::None && !checkClothForGame(g.scene)) {
         view::show(panelNoReady);
         return;
     }
     // A game not in this build is refused (and logged) by the scene manager; the hub stays as it is.
-    engine().scenes().load(g.scene);
+    hub.engine().scenes().load(g.scene);
 }
 
-void ScriptMainScene::ReadyOk() { view::hide(panelNoReady); }
+void GameMenu::ReadyOk() { view::hide(panelNoReady); }
 
 // Each game names itself in its own language file.
-void ScriptMainScene::setGameTitles() {
-    const std::string code = storedLanguage(engine().store()).code;
+void GameMenu::setGameTitles() {
+    const std::string code = storedLanguage(hub.engine().store()).code;
     for (size_t i = 0; i < kGameCount; ++i) {
-        auto text = engine().resources().readText(textsFolder(kGames[i]) + code);
+        auto text = hub.engine().resources().readText(textsFolder(kGames[i]) + code);
         if (text) view::setText(gameSlots[i].title, parseLangRecord<LangGameInfo>(*text).wordName);
     }
 }
+
+void GameMenu::handleGameAdvert() {
+    if (!hub.ad || !hub.ad->rewFlagGame) return;
+    if (hub.ad->flagGame) {
+        hub.ad->flagGame = hub.ad->rewFlagGame = false;
+        afterRewardCloseGame();
+        return;
+    }
+    hub.ad->rewFlagGame = false;
+    hub.ad->CreateAndLoadRewardedAdGame();
+    closeGame();
+}
+
+void GameMenu::OpenPanelGameSound() { hub.playPanelSound(panelGame, hub.appearSound); }
+void GameMenu::closeGamePanelSound() { hub.playPanelSound(panelGame, hub.disSound); }
 
 }  // namespace pirouelle

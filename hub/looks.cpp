@@ -2,28 +2,30 @@
 // its look; a look with garments she no longer owns puts on the rest and says so.
 #include "core/state/outfit_path.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
-#include "platform/core/engine.h"
+#include "hub/looks.h"
+#include "hub/outfit.h"
+#include "hub/wardrobe.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {
 
-void ScriptMainScene::openLooks() {
-    // The product window is the wardrobe's; it is closed only when it is open.
-    if (view::shown(engine().scenes().find("kassa"))) backFromKassa();
+void Looks::openLooks() {
+    wardrobe.closeProductWindow();
     showLooks();
     view::hide(panelReplaceLook);
-    openPanel(panelLooks, &ScriptMainScene::OpenPanelLooksSound);
+    hub.openPanel(panelLooks);
+    OpenPanelLooksSound();
 }
 
-void ScriptMainScene::closeLooks() {
+void Looks::closeLooks() {
     view::hide(panelReplaceLook);
-    closePanel(looksWindow);
+    hub.closePanel(looksWindow);
 }
 
-void ScriptMainScene::showLooks() {
-    const auto& store = engine().store();
+void Looks::showLooks() {
+    const auto& store = hub.engine().store();
     for (int i = 0; i < saved_look::kSlots; ++i) {
         LookSlot& slot = lookSlots[size_t(i)];
         const auto look = saved_look::read(store, i);
@@ -34,50 +36,53 @@ void ScriptMainScene::showLooks() {
     }
 }
 
-void ScriptMainScene::pressLook(int slot) {
-    const auto look = saved_look::read(engine().store(), slot);
+void Looks::pressLook(int slot) {
+    const auto look = saved_look::read(hub.engine().store(), slot);
     if (!look) return;
-    wearLook(saved_look::ownedPart(engine().store(), *look));
-    playEffectsSound(bril3);
-    view::playEffect(effectDressUp);
+    wearLook(saved_look::ownedPart(hub.engine().store(), *look));
+    hub.playEffectsSound(hub.bril3);
+    view::playEffect(outfit.effectDressUp);
     closeLooks();
 }
 
-void ScriptMainScene::wearLook(const saved_look::Look& look) {
-    auto& store = engine().store();
-    for (eng::GameObject* layer : garmentLayers) clearLayer(layer);
-    offHvostEye();
+void Looks::wearLook(const saved_look::Look& look) {
+    auto& store = hub.engine().store();
+    for (eng::GameObject* layer : hub.garmentLayers) outfit.clearLayer(layer);
+    outfit.offHvostEye();
     for (const char* key : saved_look::kOutfitKeys)
         if (outfit_path::soundPath(key, "").empty()) store.setString(key, "");
     for (size_t i = 0; i < look.paths.size(); ++i)
         if (const auto garment = outfit_path::parse(saved_look::kOutfitKeys[i], look.paths[i]))
-            dressup(garment->type, garment->num, 2);
+            outfit.dressup(garment->type, garment->num, 2);
 }
 
-void ScriptMainScene::pressSaveLook(int slot) {
+void Looks::pressSaveLook(int slot) {
     if (slot < 0 || slot >= saved_look::kSlots) return;
-    if (saved_look::read(engine().store(), slot)) {
+    if (saved_look::read(hub.engine().store(), slot)) {
         lookToReplace = slot;
         view::show(panelReplaceLook);
         return;
     }
-    saved_look::write(engine().store(), slot, saved_look::current(engine().store()));
-    playEffectsSound(bril4);
+    saved_look::write(hub.engine().store(), slot, saved_look::current(hub.engine().store()));
+    hub.playEffectsSound(hub.bril4);
     showLooks();
 }
 
-void ScriptMainScene::yesReplaceLook() {
+void Looks::yesReplaceLook() {
     view::hide(panelReplaceLook);
     if (lookToReplace < 0) return;
-    saved_look::write(engine().store(), lookToReplace, saved_look::current(engine().store()));
+    saved_look::write(hub.engine().store(), lookToReplace, saved_look::current(hub.engine().store()));
     lookToReplace = -1;
-    playEffectsSound(bril4);
+    hub.playEffectsSound(hub.bril4);
     showLooks();
 }
 
-void ScriptMainScene::noReplaceLook() {
+void Looks::noReplaceLook() {
     view::hide(panelReplaceLook);
     lookToReplace = -1;
 }
+
+void Looks::OpenPanelLooksSound() { hub.playPanelSound(panelLooks, hub.appearSound); }
+void Looks::closeLooksPanelSound() { hub.playPanelSound(panelLooks, hub.disSound); }
 
 }  // namespace pirouelle

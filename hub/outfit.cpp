@@ -6,9 +6,10 @@
 #include "core/catalogue/catalogue.h"
 #include "core/state/outfit_path.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
-#include "platform/core/engine.h"
+#include "frame/doll/doll_face.h"
+#include "hub/outfit.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 
@@ -52,7 +53,7 @@ bool shows(const eng::GameObject* layer) { return !view::picture(layer).empty();
 
 }  // namespace
 
-eng::TouchArea** ScriptMainScene::touchAreaField(const eng::GameObject* layer) {
+eng::TouchArea** Outfit::touchAreaField(const eng::GameObject* layer) {
     if (!layer) return nullptr;
     const std::pair<eng::GameObject*, eng::TouchArea**> fields[] = {
         {hair_down, &pgd_hair_down}, {hair_up, &pgd_hair_up}, {up, &pgd_up},         {down, &pgd_down},
@@ -63,7 +64,7 @@ eng::TouchArea** ScriptMainScene::touchAreaField(const eng::GameObject* layer) {
     return nullptr;
 }
 
-void ScriptMainScene::clearLayer(eng::GameObject* layer) {
+void Outfit::clearLayer(eng::GameObject* layer) {
     view::setPicture(layer, "");
     eng::TouchArea** field = touchAreaField(layer);
     if (!field || !*field) return;
@@ -74,20 +75,20 @@ void ScriptMainScene::clearLayer(eng::GameObject* layer) {
 namespace {
 
 // The old area goes and a new one follows the layer's current picture.
-void replaceTouchArea(ScriptMainScene& hub, eng::GameObject* layer) {
-    eng::TouchArea** field = hub.touchAreaField(layer);
+void replaceTouchArea(Outfit& outfit, eng::GameObject* layer) {
+    eng::TouchArea** field = outfit.touchAreaField(layer);
     if (!field) return;
     if (*field) layer->removeComponent(**field);
     *field = &layer->add<eng::TouchArea>();
-    (*field)->setEnabled(hub.garmentTouchOn);
+    (*field)->setEnabled(outfit.hub.garmentTouchOn);
 }
 
-void wear(ScriptMainScene& hub, eng::GameObject* layer, const std::string& picture) {
+void wear(Outfit& outfit, eng::GameObject* layer, const std::string& picture) {
     view::setPicture(layer, picture);
-    replaceTouchArea(hub, layer);
+    replaceTouchArea(outfit, layer);
 }
 
-void playSparkleSound(ScriptMainScene& hub) {
+void playSparkleSound(HubCommon& hub) {
     int roll = std::uniform_int_distribution<int>(1, 7)(hub.r);
     hub.playEffectsSound(roll <= 2 ? hub.bril1 : roll <= 4 ? hub.bril3 : hub.bril2);
 }
@@ -106,7 +107,7 @@ std::string blouseUnder(const std::string& wornBlouse, const std::string& top, i
 // One garment put on: the player's choice sparkles, a restored one does not. A saved look follows the
 // player's rules but is worn in one frame and sparkles once as a whole.
 struct Dressing {
-    ScriptMainScene& hub;
+    Outfit& outfit;
     eng::Store& store;
     bool player;    // sparkles, and a dress comes on after its sparkle
     bool excludes;  // a dress takes the blouse off
@@ -115,103 +116,104 @@ struct Dressing {
         if (player) view::playEffect(fx);
     }
     void worn(eng::GameObject* layer, const std::string& picture, const char* key) const {
-        wear(hub, layer, picture);
+        wear(outfit, layer, picture);
         store.setString(key, picture);
     }
     void takeOff(eng::GameObject* layer, const char* key) const {
-        hub.clearLayer(layer);
+        outfit.clearLayer(layer);
         store.setString(key, "");
     }
 
     void face(const std::string& type, int n) const {
-        const std::string mood = store.getString("shower") == "clear" ? "Happy" : "Sad";
+        using doll_face::Mood;
+        const Mood mood = store.getString("shower") == "clear" ? Mood::Happy : Mood::Sad;
         const std::string num = std::to_string(n);
         if (type == "girl") {
-            view::setPicture(hub.GIRL, "girl/" + num);
-            view::setPicture(hub.lips, "lips/" + mood + "/" + (n == 1 ? "1" : "2"));
+            view::setPicture(outfit.GIRL, "girl/" + num);
+            view::setPicture(outfit.lips, doll_face::lips(mood, num));
             store.setString("PathGirl", "girl/" + num);
             return;
         }
-        const std::string picture = "eye/" + mood + "/" + num;
-        view::setPicture(hub.eye, picture);
-        view::setPicture(hub.closeEye, picture + "/" + num);
-        const bool girlOne = outfit_path::part(outfit_path::stored(store, "PathGirl"), 1) == "1";
-        view::setPicture(hub.lips, "lips/" + mood + "/" + (girlOne ? "1" : "2"));
+        const std::string picture = doll_face::eye(mood, num);
+        view::setPicture(outfit.eye, picture);
+        view::setPicture(outfit.closeEye, doll_face::closedEye(picture));
+        view::setPicture(outfit.lips, doll_face::lips(mood, outfit_path::part(outfit_path::stored(store, "PathGirl"), 1)));
         store.setString("PathEye", picture);
     }
 
     // One hair layer at a time.
     void hair(bool downGroup, const std::string& picture) const {
-        eng::GameObject* shown = downGroup ? hub.hair_down : hub.hair_up;
-        eng::GameObject* other = downGroup ? hub.hair_up : hub.hair_down;
+        eng::GameObject* shown = downGroup ? outfit.hair_down : outfit.hair_up;
+        eng::GameObject* other = downGroup ? outfit.hair_up : outfit.hair_down;
         view::hide(other);
         takeOff(other, downGroup ? "PathHairUp" : "PathHairDown");
         view::show(shown);
         worn(shown, picture, downGroup ? "PathHairDown" : "PathHairUp");
-        effect(hub.effectHair);
+        effect(outfit.effectHair);
     }
 
     // A swimsuit takes a blouse off, shorts 7 always do, a dress does half a second later. The outfit is
     // stored as it will be then, so leaving the room in that half second keeps the dress.
     void bottom(const std::string& type, int num) const {
         const std::string path = type + "/" + std::to_string(num + 1);
-        if ((type == "kupa" && shows(hub.up)) || (type == "shorts" && num == 6)) takeOff(hub.up, "PathUp");
+        if ((type == "kupa" && shows(outfit.up)) || (type == "shorts" && num == 6)) takeOff(outfit.up, "PathUp");
         store.setString("PathDown", path);
         if (type == "platya") {
             if (excludes) store.setString("PathUp", "");
             if (player) {
-                hub.engine().routines().start(hub.object(), hub.dressPlatyaEffect(type, num));
+                outfit.hub.engine().routines().start(outfit.hub.object(), outfit.dressPlatyaEffect(type, num));
                 return;
             }
-            if (excludes) hub.clearLayer(hub.up);
-            wear(hub, hub.down, path);
+            if (excludes) outfit.clearLayer(outfit.up);
+            wear(outfit, outfit.down, path);
             return;
         }
-        wear(hub, hub.down, path);
-        effect(type == "jince" ? hub.effectJince : type == "kupa" ? hub.effectDressUp : hub.effectShortJubka);
+        wear(outfit, outfit.down, path);
+        effect(type == "jince" ? outfit.effectJince : type == "kupa" ? outfit.effectDressUp : outfit.effectShortJubka);
     }
 
     void top(const std::string& type, int num) const {
-        if (shows(hub.up)) {
+        if (shows(outfit.up)) {
             const std::string blouse = blouseUnder(outfit_path::stored(store, "PathUp"), type, num);
             if (!blouse.empty()) {
-                view::setPicture(hub.up, blouse);
+                view::setPicture(outfit.up, blouse);
                 store.setString("PathUp", blouse);
             }
         }
-        worn(hub.sviter, type + "/" + std::to_string(num + 1), "PathSviter");
-        effect(hub.effectDressUp);
+        worn(outfit.sviter, type + "/" + std::to_string(num + 1), "PathSviter");
+        effect(outfit.effectDressUp);
     }
 
     // A blouse takes off a dress, a swimsuit and shorts 7, and hides under a sweater or jacket.
     void blouse(int n) const {
         const std::string bottomWorn = outfit_path::stored(store, "PathDown");
         const std::string bottomType = outfit_path::part(bottomWorn, 0);
-        if (bottomType == "platya" || bottomType == "kupa" || bottomWorn == "shorts/7") takeOff(hub.down, "PathDown");
-        const bool underTop = shows(hub.sviter) && outfit_path::hasUnderSweater(n) &&
+        if (bottomType == "platya" || bottomType == "kupa" || bottomWorn == "shorts/7")
+            takeOff(outfit.down, "PathDown");
+        const bool underTop = shows(outfit.sviter) && outfit_path::hasUnderSweater(n) &&
                               outfit_path::stored(store, "PathSviter") != "kurtka/2";
-        worn(hub.up, (underTop ? "blusa/blusa2/" : "blusa/") + std::to_string(n), "PathUp");
-        effect(hub.effectDressUp);
+        worn(outfit.up, (underTop ? "blusa/blusa2/" : "blusa/") + std::to_string(n), "PathUp");
+        effect(outfit.effectDressUp);
     }
 
     void pet(int num) const {
         const bool dog = num != 0;
-        for (eng::GameObject* part : {hub.eyeDog, hub.hvostDog}) view::show(part, dog);
-        for (eng::GameObject* part : {hub.eyeCat, hub.hvostCat}) view::show(part, !dog);
-        worn(hub.pet, "pet/" + std::to_string(num + 1), "PathPet");
-        effect(hub.effectPet);
+        for (eng::GameObject* part : {outfit.eyeDog, outfit.hvostDog}) view::show(part, dog);
+        for (eng::GameObject* part : {outfit.eyeCat, outfit.hvostCat}) view::show(part, !dog);
+        worn(outfit.pet, "pet/" + std::to_string(num + 1), "PathPet");
+        effect(outfit.effectPet);
     }
 };
 
 }  // namespace
 
-void ScriptMainScene::dressup(const std::string& type, int num, int start) {
+void Outfit::dressup(const std::string& type, int num, int start) {
     const int n = num + 1;
     const std::string main = garmentPicture(type, n);
     // Only garments the wardrobe can hold, with a picture among the assets, are worn.
-    if (num < 0 || num > 998 || main.empty() || !engine().resources().spriteFile(main)) return;
-    if (start == 1) playSparkleSound(*this);
-    const Dressing d{*this, engine().store(), start == 1, start != 0};
+    if (num < 0 || num > 998 || main.empty() || !hub.engine().resources().spriteFile(main)) return;
+    if (start == 1) playSparkleSound(hub);
+    const Dressing d{*this, hub.engine().store(), start == 1, start != 0};
 
     if (type == "girl" || type == "eye") d.face(type, n);
     else if (isDownHair(type, num) || isUpHair(type, num)) d.hair(isDownHair(type, num), main);
@@ -232,30 +234,30 @@ void ScriptMainScene::dressup(const std::string& type, int num, int start) {
     }
 }
 
-eng::Routine ScriptMainScene::dressPlatyaEffect(std::string type, int num) {
+eng::Routine Outfit::dressPlatyaEffect(std::string type, int num) {
     const std::string path = type + "/" + std::to_string(num + 1);
     view::playEffect(effectPlatya);
     co_await eng::seconds(0.5);
     // The stored outfit already holds the dress; another choice in the half second wins.
-    if (engine().store().getString("PathDown") != path) co_return;
-    if (engine().store().getString("PathUp").empty()) clearLayer(up);
+    if (hub.engine().store().getString("PathDown") != path) co_return;
+    if (hub.engine().store().getString("PathUp").empty()) clearLayer(up);
     wear(*this, down, path);
 }
 
-void ScriptMainScene::restateBlusa(const std::string& s) {
+void Outfit::restateBlusa(const std::string& s) {
     const auto k = outfit_path::number(s);
     if (!k) return;
     const std::string picture = "blusa/" + std::to_string(*k);
     view::setPicture(up, picture);
-    engine().store().setString("PathUp", picture);
+    hub.engine().store().setString("PathUp", picture);
 }
 
-void ScriptMainScene::offHvostEye() {
+void Outfit::offHvostEye() {
     for (eng::GameObject* part : {eyeCat, hvostCat, eyeDog, hvostDog}) view::hide(part);
 }
 
-void ScriptMainScene::initCloth() {
-    auto& store = engine().store();
+void Outfit::initCloth() {
+    auto& store = hub.engine().store();
     if (!store.has("PathGirl")) {
         store.setString("PathGirl", "girl/1");
         store.setString("PathEye", "eye/Happy/1");

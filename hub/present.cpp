@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <random>
 
+#include "core/state/stored_date.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
-#include "platform/core/engine.h"
+#include "hub/dirtiness.h"
+#include "hub/present.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 #include "platform/ui/button.h"
@@ -28,24 +30,36 @@ struct ShownBonus {
 constexpr std::array<ShownBonus, 5> kShownBonus{{{10, 10, 2, 2}, {9, 9, 2, 2}, {9, 9, 2, 3}, {14, 19, 2, 3}, {14, 19, 2, 3}}};
 }  // namespace
 
-void ScriptMainScene::openPresent() {
-    enabledCollider(false);
-    if (view::shown(cloudPrefer)) {
-        kapelki = engine().scenes().findWithTag("kapelki");
+void DailyPresent::restorePresent() {
+    auto& store = hub.engine().store();
+    if (store.has("Present")) {
+        if (store.has("DataPresent") && daysSinceStored(store, hub.engine().clock(), "DataPresent") > 0)
+            store.setString("Present", "true");
+        view::show(present, store.getString("Present") == "true");
+    } else {
+        store.setString("Present", "true");
+        view::show(present);
+    }
+}
+
+void DailyPresent::openPresent() {
+    hub.enabledCollider(false);
+    if (view::shown(dirtiness.cloudPrefer)) {
+        kapelki = hub.engine().scenes().findWithTag("kapelki");
         view::hide(kapelki);
     }
     view::hide(present);
     view::setInteractable(closePresentWindow, true);
     view::show(panelPresent);
     view::playEffect(salutPresent);
-    engine().routines().stop(dealingPresent);
-    dealingPresent = engine().routines().start(object(), appearCardPresent());
+    hub.engine().routines().stop(dealingPresent);
+    dealingPresent = hub.engine().routines().start(hub.object(), appearCardPresent());
     // The box's touch also plays the panel's opening sound and its sparkle.
     OpenPanelPresentSound();
-    playEffectsSoundPresent();
+    hub.playEffectsSoundPresent();
 }
 
-eng::Routine ScriptMainScene::appearCardPresent() {
+eng::Routine DailyPresent::appearCardPresent() {
     for (eng::GameObject* card : cardsPresent) view::setInteractable(card, false);
     for (eng::GameObject* card : cardsPresent) {
         if (view::shown(card)) view::trigger(card, "In");
@@ -57,7 +71,7 @@ eng::Routine ScriptMainScene::appearCardPresent() {
         for (eng::GameObject* card : cardsPresent) view::setInteractable(card, true);
 }
 
-void ScriptMainScene::PressCardPresent(int i) {
+void DailyPresent::PressCardPresent(int i) {
     view::setInteractable(closePresentWindow, false);
     numCardPresent = i;
     n2 = i == 0 ? 1 : 0;
@@ -66,7 +80,7 @@ void ScriptMainScene::PressCardPresent(int i) {
     view::trigger(cardsPresent[size_t(i)], "Rotate");
 }
 
-void ScriptMainScene::appearRewardPresentData() {
+void DailyPresent::appearRewardPresentData() {
     auto reveal = [this](int i) {
         auto k = size_t(i);
         view::setPicture(cardsPresent[k], picFacePresentCard);
@@ -91,67 +105,71 @@ void ScriptMainScene::appearRewardPresentData() {
     }
 }
 
-void ScriptMainScene::randomRewardPresent() {
-    int d = drawIn(r, 1, 9);
+void DailyPresent::randomRewardPresent() {
+    int d = drawIn(hub.r, 1, 9);
     rndPresent = d == 3 || d == 5 ? 1 : 0;
-    auto range = (rndPresent == 1 ? crystallRewPresent : coinRewPresent)[size_t(std::clamp(progress.level, 1, 5) - 1)];
-    sum = drawIn(r, range[0], range[1]);
+    const auto level = size_t(std::clamp(hub.progress.level, 1, 5) - 1);
+    auto range = (rndPresent == 1 ? crystallRewPresent : coinRewPresent)[level];
+    sum = drawIn(hub.r, range[0], range[1]);
     auto k = size_t(numCardPresent);
     view::setText(summaRewardPresent[k], std::to_string(sum));
     view::setPicture(imageRewardPresent[k], rewardPicturePresent[size_t(rndPresent)]);
 }
 
-void ScriptMainScene::randomRewardPresentDop(int i2) {
-    int d = drawIn(r, 1, 9);
+void DailyPresent::randomRewardPresentDop(int i2) {
+    int d = drawIn(hub.r, 1, 9);
     rndPresent = d == 1 || d == 2 || d == 3 || d == 5 ? 1 : 0;
-    auto level = size_t(std::clamp(progress.level, 1, 5) - 1);
+    auto level = size_t(std::clamp(hub.progress.level, 1, 5) - 1);
     const ShownBonus& bonus = kShownBonus[level];
     if (rndPresent == 1) {
         auto range = crystallRewPresent[level];
-        sum = drawIn(r, range[0] + bonus.crystallLow, range[1] + bonus.crystallHigh);
+        sum = drawIn(hub.r, range[0] + bonus.crystallLow, range[1] + bonus.crystallHigh);
     } else {
         auto range = coinRewPresent[level];
-        sum = drawIn(r, range[0] + bonus.coinLow, range[1] + bonus.coinHigh);
+        sum = drawIn(hub.r, range[0] + bonus.coinLow, range[1] + bonus.coinHigh);
     }
     auto k = size_t(i2);
     view::setText(summaRewardPresent[k], std::to_string(sum));
     view::setPicture(imageRewardPresent[k], rewardPicturePresent[size_t(rndPresent)]);
 }
 
-void ScriptMainScene::pressGetRewardPresent() {
-    engine().store().setString("Present", "false");
-    engine().store().setString("DataPresent", engine().clock().nowText());
+void DailyPresent::pressGetRewardPresent() {
+    hub.engine().store().setString("Present", "false");
+    hub.engine().store().setString("DataPresent", hub.engine().clock().nowText());
     view::hide(btnGetRwardPresent);
-    engine().routines().start(object(), ieGetRewardPresent());
+    hub.engine().routines().start(hub.object(), ieGetRewardPresent());
 }
 
-eng::Routine ScriptMainScene::ieGetRewardPresent() {
+eng::Routine DailyPresent::ieGetRewardPresent() {
     if (rndPresent == 1) {
         view::playEffect(crystallGetPresent);
-        playEffectsSound(bril2);
-        progress.addCrystall(sum);
+        hub.playEffectsSound(hub.bril2);
+        hub.progress.addCrystall(sum);
     } else {
         view::playEffect(coinGetPresent);
-        playEffectsSound(bril1);
-        progress.addCoin(sum);
+        hub.playEffectsSound(hub.bril1);
+        hub.progress.addCoin(sum);
     }
     co_await eng::seconds(0.8);
     view::trigger(cardsPresent[size_t(n2)], "Rotate");
     view::trigger(cardsPresent[size_t(n3)], "Rotate");
     co_await eng::seconds(2);
     view::trigger(presentWindow, "Out");
-    if (view::shown(cloudPrefer)) view::show(kapelki);
-    enabledCollider(true);
+    if (view::shown(dirtiness.cloudPrefer)) view::show(kapelki);
+    hub.enabledCollider(true);
 }
 
-void ScriptMainScene::closePresent() {
-    engine().routines().stop(dealingPresent);
-    enabledCollider(true);
-    if (view::shown(cloudPrefer)) view::show(kapelki);
+void DailyPresent::closePresent() {
+    hub.engine().routines().stop(dealingPresent);
+    hub.enabledCollider(true);
+    if (view::shown(dirtiness.cloudPrefer)) view::show(kapelki);
     view::show(present);
     for (eng::GameObject* card : cardsPresent) view::hide(card);
     view::trigger(presentWindow, "Out");
     view::hide(btnGetRwardPresent);
 }
+
+void DailyPresent::OpenPanelPresentSound() { hub.playPanelSound(panelPresent, hub.appearSound); }
+void DailyPresent::closePresentPanelSound() { hub.playPanelSound(panelPresent, hub.disSound); }
 
 }  // namespace pirouelle

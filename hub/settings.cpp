@@ -2,11 +2,12 @@
 #include "core/lang/lang_records.h"
 #include "core/state/keys.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
+#include "hub/settings.h"
+#include "hub/wardrobe.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 #include "platform/ui/dropdown.h"
@@ -37,13 +38,14 @@ void playAnimation(eng::GameObject* o, const char* state) {
 }
 }  // namespace
 
-void ScriptMainScene::LangSystem() {
-    auto text = engine().resources().readText("Language/Main/" + storedLanguage(engine().store()).code);
+void Settings::LangSystem() {
+    Lang& lng = hub.lng;
+    auto text = hub.engine().resources().readText("Language/Main/" + storedLanguage(hub.engine().store()).code);
     lng = text ? parseLangRecord<Lang>(*text) : Lang{};
-    progress.wordTxtNewLevel = lng.wordTxtNewLevel;
+    hub.progress.wordTxtNewLevel = lng.wordTxtNewLevel;
 
-    for (eng::GameObject* o : engine().scenes().findAllByName("closedTxt", true)) view::setText(o, lng.wordClosed);
-    for (eng::GameObject* o : engine().scenes().findAllByName("openTxt", true)) view::setText(o, lng.wordOpen);
+    for (eng::GameObject* o : hub.engine().scenes().findAllByName("closedTxt", true)) view::setText(o, lng.wordClosed);
+    for (eng::GameObject* o : hub.engine().scenes().findAllByName("openTxt", true)) view::setText(o, lng.wordOpen);
 
     const std::pair<const char*, const std::string*> same[] = {
         {"wordBack", &lng.wordBack},         {"wordBuy", &lng.wordBuy},
@@ -63,12 +65,12 @@ void ScriptMainScene::LangSystem() {
         {"wordEmptyLook", &lng.wordEmptyLook}, {"wordReplaceLook", &lng.wordReplaceLook},
         {"wordLookIncomplete", &lng.wordLookIncomplete},
     };
-    for (auto& [name, word] : same) setNamed(engine(), name, *word);
-    setNamed(engine(), "wordGet2", lng.wordGet + ":");
-    setNamed(engine(), "wordWatch1", lng.wordWatch);
-    setNamed(engine(), "wordWatch2", lng.wordWatch);
-    setNamed(engine(), "wordOuterwearTxt", lng.wordOuterwear);
-    refreshWardrobeWords();
+    for (auto& [name, word] : same) setNamed(hub.engine(), name, *word);
+    setNamed(hub.engine(), "wordGet2", lng.wordGet + ":");
+    setNamed(hub.engine(), "wordWatch1", lng.wordWatch);
+    setNamed(hub.engine(), "wordWatch2", lng.wordWatch);
+    setNamed(hub.engine(), "wordOuterwearTxt", lng.wordOuterwear);
+    wardrobe.refreshWardrobeWords();
     if (view::shown(panelStartGame)) {
         const std::pair<const char*, const std::string*> tutorial[] = {
             {"wordInstruction", &lng.wordInstruction}, {"wordLearnPhrase1", &lng.wordLearnPhrase1},
@@ -76,50 +78,65 @@ void ScriptMainScene::LangSystem() {
             {"wordLearnPhrase4", &lng.wordLearnPhrase4}, {"wordLearnPhrase5", &lng.wordLearnPhrase5},
             {"wordLearnPhrase6", &lng.wordLearnPhrase6}, {"wordLearnPhrase7", &lng.wordLearnPhrase7},
         };
-        for (auto& [name, word] : tutorial) setNamed(engine(), name, *word);
+        for (auto& [name, word] : tutorial) setNamed(hub.engine(), name, *word);
     }
 }
 
-void ScriptMainScene::openSetting() {
-    // The product window is the wardrobe's; it is closed only when it is open.
-    if (view::shown(engine().scenes().find("kassa"))) backFromKassa();
-    enabledCollider(false);
+void Settings::restoreSwitches() {
+    auto& store = hub.engine().store();
+    if (store.has("Music")) view::show(krestikMusic, !isOn(store.getString("Music")));
+    // Off unless stored "on"; the key is written only by the switch.
+    view::show(krestikSymbols, !isOn(store.getString("Symbols")));
+    if (store.has("Sound")) {
+        bool on = isOn(store.getString("Sound"));
+        hub.engine().audio().setParameter("SoundVolume", on ? kVolumeOn : kVolumeOff);
+        view::show(krestikSound, !on);
+    } else {
+        store.setString("Sound", "on");
+    }
+}
+
+void Settings::openSetting() {
+    wardrobe.closeProductWindow();
+    hub.enabledCollider(false);
     if (auto* d = drop ? drop->get<eng::Dropdown>() : nullptr)
-        d->setValueWithoutNotify(storedLanguage(engine().store()).index);
+        d->setValueWithoutNotify(storedLanguage(hub.engine().store()).index);
     view::show(panelSetting);
     OpenPanelSettingSound();
 }
 
-void ScriptMainScene::closeSetting() { closePanel(settingWindow); }
+void Settings::closeSetting() { hub.closePanel(settingWindow); }
+void Settings::OpenPanelSettingSound() { hub.playPanelSound(panelSetting, hub.appearSound); }
+void Settings::closeSettingPanelSound() { hub.playPanelSound(panelSetting, hub.disSound); }
 
-void ScriptMainScene::offMusic() { toggleSound(engine(), "Music", "MusicVolume", krestikMusic); }
-void ScriptMainScene::offSound() { toggleSound(engine(), "Sound", "SoundVolume", krestikSound); }
-void ScriptMainScene::offSymbols() { toggleSwitch(engine(), "Symbols", krestikSymbols); }
+void Settings::offMusic() { toggleSound(hub.engine(), "Music", "MusicVolume", krestikMusic); }
+void Settings::offSound() { toggleSound(hub.engine(), "Sound", "SoundVolume", krestikSound); }
+void Settings::offSymbols() { toggleSwitch(hub.engine(), "Symbols", krestikSymbols); }
 
-void ScriptMainScene::changeValueLang() {
+void Settings::changeValueLang() {
     LanguageChoice lang = languageForLabel(view::text(labelDrop));
-    engine().store().setString("Lang", lang.code);
-    engine().store().setInt("NumListLang", lang.index);
+    hub.engine().store().setString("Lang", lang.code);
+    hub.engine().store().setInt("NumListLang", lang.index);
     LangSystem();
 }
 
-void ScriptMainScene::pressSbros() { view::show(panelSbros); }
-void ScriptMainScene::noSbros() { view::hide(panelSbros); }
+void Settings::pressSbros() { view::show(panelSbros); }
+void Settings::noSbros() { view::hide(panelSbros); }
 
-void ScriptMainScene::yesSbros() {
-    engine().store().deleteAll();
+void Settings::yesSbros() {
+    hub.engine().store().deleteAll();
     // The hub writes "Sound" = "on" again without touching the mixer: a game starting over is heard.
-    engine().audio().setParameter("SoundVolume", kVolumeOn);
-    engine().scenes().load("StartScene");
+    hub.engine().audio().setParameter("SoundVolume", kVolumeOn);
+    hub.engine().scenes().load("StartScene");
 }
 
-void ScriptMainScene::deleteall() { engine().store().deleteAll(); }
+void Settings::deleteall() { hub.engine().store().deleteAll(); }
 
-void ScriptMainScene::exitGame() { engine().scenes().load("StartScene"); }
+void Settings::exitGame() { hub.engine().scenes().load("StartScene"); }
 
-void ScriptMainScene::pressLearn() { engine().routines().start(object(), learningIE()); }
+void Settings::pressLearn() { hub.engine().routines().start(hub.object(), learningIE()); }
 
-eng::Routine ScriptMainScene::learningIE() {
+eng::Routine Settings::learningIE() {
     view::hide(btnLearning);
     view::hide(startHelloText);
     view::show(step1);
@@ -127,12 +144,12 @@ eng::Routine ScriptMainScene::learningIE() {
     playAnimation(fingerLearn1, "Tap");
 }
 
-void ScriptMainScene::PlayCirclePress1() {
+void Settings::PlayCirclePress1() {
     view::show(circle1);
-    engine().routines().start(object(), step2Play());
+    hub.engine().routines().start(hub.object(), step2Play());
 }
 
-eng::Routine ScriptMainScene::step2Play() {
+eng::Routine Settings::step2Play() {
     co_await eng::seconds(1.2);
     view::hide(step1);
     view::show(step2);
@@ -140,17 +157,17 @@ eng::Routine ScriptMainScene::step2Play() {
     playAnimation(fingerLearn2, "Tap");
 }
 
-void ScriptMainScene::PlayCirclePress2() {
+void Settings::PlayCirclePress2() {
     view::show(circle2);
-    engine().routines().start(object(), step3Play());
+    hub.engine().routines().start(hub.object(), step3Play());
 }
 
-eng::Routine ScriptMainScene::step3Play() {
+eng::Routine Settings::step3Play() {
     co_await eng::seconds(1.3);
     view::hide(step2);
     view::show(step3);
 }
 
-void ScriptMainScene::closePanelStartGame() { view::hide(panelStartGame); }
+void Settings::closePanelStartGame() { view::hide(panelStartGame); }
 
 }  // namespace pirouelle

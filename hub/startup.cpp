@@ -1,22 +1,18 @@
 // The hub's start-up: the catalogue on the first run, the stored state, the outfit, the texts.
 #include "core/ads/advert.h"
 #include "core/catalogue/catalogue.h"
-#include "core/progress/progress_tables.h"
 #include "core/games/game_table.h"
 #include "core/state/keys.h"
-#include "core/state/stored_date.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "platform/audio/audio.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
-#include "platform/time/clock.h"
 
 namespace pirouelle {
 
-ScriptMainScene::ScriptMainScene() = default;
+ScriptMainScene::ScriptMainScene() : HubCommon(static_cast<eng::Component&>(*this)) {}
 
 void ScriptMainScene::awake() {
     r = engine().makeRandom("Main");
@@ -28,19 +24,17 @@ void ScriptMainScene::start() {
     if (!store.has("Data")) {
         SaveInfo::save(store);
         store.setString("Data", "fill");
-        view::show(panelStartGame);
+        view::show(settings.panelStartGame);
     }
     initFourParams();
-    initCloth();
-    LangSystem();
-    checkNewTypeCloth();
-    ChooseTypeCloth("girl");
+    outfit.initCloth();
+    settings.LangSystem();
+    wardrobe.checkNewTypeCloth();
+    wardrobe.ChooseTypeCloth("girl");
 }
 
 void ScriptMainScene::initFourParams() {
     auto& store = engine().store();
-    auto& audio = engine().audio();
-    auto& clock = engine().clock();
 
     ad = findAdvert(engine());
     if (ad) {
@@ -52,16 +46,7 @@ void ScriptMainScene::initFourParams() {
         store.setString("Lang", lang.code);
         store.setInt("NumListLang", lang.index);
     }
-    if (store.has("Music")) view::show(krestikMusic, !isOn(store.getString("Music")));
-    // Off unless stored "on"; the key is written only by the switch.
-    view::show(krestikSymbols, !isOn(store.getString("Symbols")));
-    if (store.has("Sound")) {
-        bool on = isOn(store.getString("Sound"));
-        audio.setParameter("SoundVolume", on ? kVolumeOn : kVolumeOff);
-        view::show(krestikSound, !on);
-    } else {
-        store.setString("Sound", "on");
-    }
+    settings.restoreSwitches();
     if (!store.has("BathRoomBegin")) store.setInt("BathRoomBegin", 1);
     if (!store.has("Level")) store.setInt("Level", 1);
     if (!store.has("EndGameExp")) store.setInt("EndGameExp", 0);
@@ -70,39 +55,10 @@ void ScriptMainScene::initFourParams() {
     if (!store.has("Experience")) store.setInt("Experience", 0);
     // Level badge, coins, crystals, experience text and bar from the keys just made sure of.
     progress.initFourParams();
-    const int level = progress.level;
 
-    if (store.has("Present")) {
-        if (store.has("DataPresent") && daysSinceStored(store, clock, "DataPresent") > 0)
-            store.setString("Present", "true");
-        view::show(present, store.getString("Present") == "true");
-    } else {
-        store.setString("Present", "true");
-        view::show(present);
-    }
-
-    if (store.has("TimeBuy1")) {
-        int64_t wait = int64_t(timeBuyMinute1[ProgressTables::levelIndex(level)]) * 60;
-        if (wait - secondsSinceStored(store, clock, "TimeBuy1") <= 0 && store.getString("Present") != "true")
-            engine().routines().start(object(), ieAppearRewWind());
-    } else {
-        store.setString("TimeBuy1", clock.nowText());
-    }
-    if (!store.has("TimeBuy2")) store.setString("TimeBuy2", clock.nowText());
-
-    timeBeginBath = dirtinessMinutes();
-    if (store.has("shower")) {
-        if (checkTimeDirty()) {
-            engine().routines().start(object(), timeDirty());
-        } else {
-            store.setString("shower", "dirty");
-            dressDirty();
-        }
-    } else {
-        store.setString("shower", "clear");
-        store.setString("DataShower", clock.nowText());
-        engine().routines().start(object(), timeDirty());
-    }
+    dailyPresent.restorePresent();
+    shop.restoreTimedRewards();
+    dirtiness.startCountdown();
 
     for (const GameRecord& g : kGames)
         if (!store.has(g.switchKey)) store.setString(g.switchKey, "open");

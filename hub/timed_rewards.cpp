@@ -4,9 +4,9 @@
 #include "core/progress/progress_tables.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
-#include "hub/main_scene.h"
+#include "hub/shop.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 
@@ -21,18 +21,32 @@ void switchAnimation(eng::GameObject* o, bool on) {
 
 }  // namespace
 
-eng::Routine ScriptMainScene::ieTimeBuy1() { return ieTimeBuy(1); }
-eng::Routine ScriptMainScene::ieTimeBuy2() { return ieTimeBuy(2); }
+void Shop::restoreTimedRewards() {
+    auto& store = hub.engine().store();
+    auto& clock = hub.engine().clock();
+    if (store.has("TimeBuy1")) {
+        int64_t wait = int64_t(timeBuyMinute1[ProgressTables::levelIndex(hub.progress.level)]) * 60;
+        if (wait - secondsSinceStored(store, clock, "TimeBuy1") <= 0 && store.getString("Present") != "true")
+            hub.engine().routines().start(hub.object(), ieAppearRewWind());
+    } else {
+        store.setString("TimeBuy1", clock.nowText());
+    }
+    if (!store.has("TimeBuy2")) store.setString("TimeBuy2", clock.nowText());
+}
+
+eng::Routine Shop::ieTimeBuy1() { return ieTimeBuy(1); }
+eng::Routine Shop::ieTimeBuy2() { return ieTimeBuy(2); }
 
 // Reward 1 pays coins, reward 2 crystals.
-eng::Routine ScriptMainScene::ieTimeBuy(int reward) {
+eng::Routine Shop::ieTimeBuy(int reward) {
     const bool coins = reward == 1;
-    const size_t level = ProgressTables::levelIndex(progress.level);
+    const size_t level = ProgressTables::levelIndex(hub.progress.level);
     eng::GameObject* cover = coins ? shadowBuy1 : shadowBuy2;
     eng::GameObject* take = coins ? btnGetBuy1 : btnGetBuy2;
     eng::GameObject* mark = coins ? videoBuy1 : videoBuy2;
     eng::GameObject* countdown = coins ? timeBuy1 : timeBuy2;
-    const int64_t elapsed = secondsSinceStored(engine().store(), engine().clock(), coins ? "TimeBuy1" : "TimeBuy2");
+    eng::Engine& e = hub.engine();
+    const int64_t elapsed = secondsSinceStored(e.store(), e.clock(), coins ? "TimeBuy1" : "TimeBuy2");
     const int64_t wait = int64_t(coins ? timeBuyMinute1[level] : timeBuyMinute2[level]) * 60;
     view::setText(coins ? txtCountBuy1 : txtCountBuy2,
                   std::to_string(coins ? countCoinBuy1[level] : countCrystallBuy2[level]));
@@ -46,18 +60,18 @@ eng::Routine ScriptMainScene::ieTimeBuy(int reward) {
         }
     }
     view::hide(cover);
-    if (!(ad && ad->getActiveShop())) {
+    if (!(hub.ad && hub.ad->getActiveShop())) {
         view::hide(take);
         switchAnimation(mark, false);
-        co_await eng::waitUntil([this] { return ad && ad->getActiveShop(); });
+        co_await eng::waitUntil([this] { return hub.ad && hub.ad->getActiveShop(); });
     }
     view::show(take);
     switchAnimation(mark, true);
 }
 
-eng::Routine ScriptMainScene::ieAppearRewWind() {
-    co_await eng::waitUntil([this] { return ad && ad->getActiveShop(); });
-    view::setText(txtWindowCountPresent, std::to_string(countCoinBuy1[ProgressTables::levelIndex(progress.level)]));
+eng::Routine Shop::ieAppearRewWind() {
+    co_await eng::waitUntil([this] { return hub.ad && hub.ad->getActiveShop(); });
+    view::setText(txtWindowCountPresent, std::to_string(countCoinBuy1[ProgressTables::levelIndex(hub.progress.level)]));
     view::show(BuyWindowPresent);
 }
 

@@ -1,18 +1,18 @@
-// The girl in the shower scene: the doll's face and hair, the dirty look with tears and a stink cloud,
-// her trigger outline for the foam, the foam bubble template, the drops and the dripping water.
-#include "platform/core/engine.h"
+// The girl in the shower scene: the doll undressed with her dirty look, her trigger outline for the foam,
+// the foam bubble template, the drops and the dripping water.
+#include "frame/doll/doll.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "shower/bath_room.h"
-#include "shower/girl_idle.h"
 #include "shower/shower_effects.h"
 #include "shower/shower_girl.h"
 #include "shower/shower_layout.h"
 
 namespace pirouelle::shower {
 
-eng::Vec2 onCanvas(float x, float y) { return {(x / 512.0f - 0.5f) * kGirlWidth, (0.5f - y / 1024.0f) * kGirlHeight}; }
+eng::Vec2 onCanvas(float x, float y) { return DollCanvas{kGirlHeight}.at(x, y); }
 
 eng::GameObject& sprite(eng::GameObject& parent, const std::string& name, const std::string& path, eng::Vec2 size,
                         int order) {
@@ -25,11 +25,7 @@ eng::GameObject& sprite(eng::GameObject& parent, const std::string& name, const 
 
 namespace {
 
-constexpr eng::Color kStink{0.55f, 0.78f, 0.25f, 0.45f};
-
-eng::GameObject& layer(eng::GameObject& doll, const std::string& name, const std::string& path, int order) {
-    return sprite(doll, name, path, {kGirlWidth, kGirlHeight}, order);
-}
+constexpr DollIdleTimes kIdle{{0.006f, 3.4f}, {{3.4f, 2.6f, 4.8f, 3.9f, 2.9f}, 3.0f}};
 
 // Her outline for the foam: head, shoulders, arms, body and legs together.
 std::vector<eng::Vec2> girlOutline() {
@@ -58,42 +54,6 @@ void drops(eng::GameObject& girl, ShowerGirl& g) {
     }
 }
 
-void dirtyLook(eng::GameObject& doll, ShowerGirl& g) {
-    g.dirty = &layer(doll, "dirty", "dirty/overlay", 3);
-    auto& tears = layer(doll, "sleza1", "dirty/tears", 6);
-    g.sleza1 = &tears;
-    g.sleza2 = &doll.createChild("sleza2");
-    for (auto [parent, x] : {std::pair{&tears, 222.0f}, {g.sleza2, 290.0f}}) {
-        worldEffect(*parent, "tearDrip", onCanvas(x, 236), 7, [](eng::ParticleSystem& p) {
-            stream(p, 1.6f);
-            p.sprite = "scene/shower/drop";
-            p.startLifetime = {0.6f, 0.9f};
-            p.startSpeed = {0.05f, 0.2f};
-            p.startSize = {0.07f, 0.1f};
-            p.startRotation = 0;
-            p.direction = 270;
-            p.coneAngle = 10;
-            p.gravity = {0, -3};
-            p.colorAtEnd = {1, 1, 1, 0.2f};
-        });
-    }
-    auto& green = layer(doll, "green", "dirty/smell", 16);
-    worldEffect(green, "stinkCloud", onCanvas(256, 420), 17, [](eng::ParticleSystem& p) {
-        stream(p, 5);
-        p.sprite.clear();
-        p.startLifetime = {1.6f, 2.2f};
-        p.startSpeed = {0.15f, 0.4f};
-        p.startSize = {0.25f, 0.45f};
-        p.startColor = kStink;
-        p.direction = 90;
-        p.coneAngle = 45;
-        p.shapeRadius = 1.1f;
-        p.sizeAtEnd = 1.8f;
-    });
-    g.green = &green;
-    for (eng::GameObject* o : {g.dirty, g.sleza1, g.sleza2, g.green}) o->setActive(false);
-}
-
 eng::Template bubbleTemplate() {
     return [](eng::GameObject& b) {
         auto& s = b.add<eng::SpriteRenderer>("scene/shower/bubble");
@@ -102,18 +62,24 @@ eng::Template bubbleTemplate() {
     };
 }
 
-eng::GameObject& blinkingDoll(eng::GameObject& girl, BathRoom& br, ShowerGirl& g) {
-    auto& doll = girl.createChild("Doll");
-    br.girl = &layer(doll, "girl", "", 2);
-    dirtyLook(doll, g);
-    br.lips = &layer(doll, "lips", "", 4);
-    br.eye = &layer(doll, "eye", "", 5);
-    br.closeEye = &layer(doll, "closeEye", "", 5);
-    br.closeEye->setActive(false);
-    br.hair = &layer(doll, "hair", "", 12);
-    doll.add<GirlIdle>(br.eye, br.closeEye, onCanvas(0, 985).y);
-    br.girlAnim = &doll;
-    return doll;
+// Undressed for the wash: body, face and hair, with the dirty look; she breathes and blinks while her
+// eyes are open.
+void blinkingDoll(eng::GameObject& girl, BathRoom& br, ShowerGirl& g) {
+    const Doll doll = buildDoll(girl.createChild("Doll"), {.height = kGirlHeight,
+                                                           .dress = DollDress::Bath,
+                                                           .dirtyLook = true,
+                                                           .idle = kIdle,
+                                                           .names = {"girl", "green"}});
+    br.girl = doll.layers.girl;
+    br.lips = doll.layers.lips;
+    br.eye = doll.layers.eye;
+    br.closeEye = doll.layers.closeEye;
+    br.hair = doll.hair;
+    br.girlAnim = doll.idle;
+    g.dirty = doll.dirt.dirty;
+    g.sleza1 = doll.dirt.sleza1;
+    g.sleza2 = doll.dirt.sleza2;
+    g.green = doll.dirt.smell;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "core/config.h"
 #include "core/games/game_table.h"
 #include "platform/ads/ad_network.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 
 namespace pirouelle {

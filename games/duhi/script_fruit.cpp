@@ -2,8 +2,8 @@
 
 #include "frame/frame_layout.h"
 #include "games/duhi/duhi.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {

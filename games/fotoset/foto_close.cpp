@@ -2,8 +2,8 @@
 
 #include "frame/frame_layout.h"
 #include "games/fotoset/foto_model.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 
 namespace pirouelle {

@@ -10,7 +10,7 @@
 #include "games/lift/lift_script_motion.h"
 #include "games/lift/random_plus_one.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {

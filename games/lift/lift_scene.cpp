@@ -2,6 +2,7 @@
 // moving panel, the car with the girl, the ground floor with its frame and doors, the effects, and the
 // game's own interface: the progress bar, the pickup counters, the countdown and the two lane buttons.
 #include "core/layout/ui_build.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/lift/coin_lift.h"
 #include "games/lift/lift.h"
@@ -89,7 +90,7 @@ void buildCar(eng::Engine& e, Lift& g) {
     g.lift = &car;
 
     auto& girl = worldObject(e, "girlInLift", {0, -0.07f, 0}, &car);
-    g.outfit = buildOutfitLayers(girl, {1.08f, lt::kGirlOrder});
+    g.outfit = buildDoll(girl, {.height = 1.08f, .sortingOrder = lt::kGirlOrder}).layers;
     g.girl = &girl;
 
     auto& expl = worldObject(e, "expl", {0, 0.05f, -0.1f}, &car);

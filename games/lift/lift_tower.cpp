@@ -3,7 +3,7 @@
 #include "core/view.h"
 #include "games/lift/coin_lift.h"
 #include "games/lift/lift.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {

@@ -9,7 +9,7 @@
 #include "core/state/keys.h"
 #include "core/view.h"
 #include "games/para/para_frame.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 #include "platform/ui/button.h"

@@ -1,8 +1,8 @@
 #include "games/para/para_effects.h"
 
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 
 namespace pirouelle::para {

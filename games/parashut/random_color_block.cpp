@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/parashut/course_rules.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 

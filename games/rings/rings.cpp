@@ -12,7 +12,7 @@
 #include "games/rings/rings_frame.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/touch_area.h"
 #include "platform/render/sprite_renderer.h"

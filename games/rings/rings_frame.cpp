@@ -10,7 +10,8 @@ const GameFrameData game_frame::Rings{gameNamed("Rings"),
                                        // again when the lock ends.
                                        .reloadAtLockEnd = true,
                                        // Her head shows under the start window, the key slots over it.
-                                       .startWindowY = 785,
-                                       .startWindowHeight = 770}};
+                                       .startWindowY = 775,
+                                       .startWindowHeight = 730,
+                                       .pauseWindowY = 760}};
 
 }  // namespace pirouelle

@@ -1,6 +1,7 @@
 // The ring game's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the ring's stage,
 // the girl beside it, the present in its locked bubble, the key slots, hearts and the tap area.
 #include "core/layout/ui_build.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/rings/present_ring.h"
 #include "games/rings/ring_templates.h"
@@ -71,7 +72,7 @@ void buildTemplates(Rings& g) {
 void buildStage(eng::Engine& e, Rings& g) {
     auto& girl = e.scenes().create("Girl");
     girl.setLocalPosition(kGirlAt);
-    g.outfit = buildOutfitLayers(girl, {kGirlHeight, 2});
+    g.outfit = buildDoll(girl, {.height = kGirlHeight, .sortingOrder = 2}).layers;
 
     g.strela = &worldSprite(e, "strela", "games/rings/arrow", {g.ballPosition.x, g.ballPosition.y + 0.72f},
                             {0.5f, 0.62f}, rings::kBallOrder);

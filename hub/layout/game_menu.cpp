@@ -3,7 +3,7 @@
 #include "core/layout/ui_build.h"
 #include "core/games/game_table.h"
 #include "hub/layout/hub_layout.h"
-#include "hub/main_scene.h"
+#include "hub/game_menu.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -27,7 +27,7 @@ eng::GameObject& outlined(eng::GameObject& label, float width) {
 }
 
 // The slot's own picture stays under the cover, so a resting game still shows what it is.
-void gameSlot(eng::GameObject& content, ScriptMainScene& hub, size_t i) {
+void gameSlot(eng::GameObject& content, GameMenu& menu, size_t i) {
     const GameRecord& game = kGames[i];
     const std::string p = game.slotPrefix;
     auto& slot = ui::group(content, p + "Slot",
@@ -38,9 +38,9 @@ void gameSlot(eng::GameObject& content, ScriptMainScene& hub, size_t i) {
     auto from = [k](float x, float y, float w, float h) { return UiRect::topLeft(x * k, y * k, w * k, h * k); };
     ui::image(slot, p + "Picture", game.tile, UiRect::stretch());
 
-    auto& h = hub;
+    auto& h = menu;
     auto& button = ui::button(slot, p + "Button", game.tile, UiRect::stretch(), game.loadOp, [&h, i] {
-        h.PlayPressBtnSound();
+        h.hub.PlayPressBtnSound();
         h.loadGame(i);
     });
     auto& title = ui::text(button, p + "Title", "", 34, at(220, 243, 340, 40));
@@ -57,29 +57,29 @@ void gameSlot(eng::GameObject& content, ScriptMainScene& hub, size_t i) {
     const std::string scene = game.scene;
     auto& ads = ui::button(black, p + "OpenAdsBtn", "ui/button/icon/video", from(316, 24, 110, 110),
                            "opentRewardGame:" + scene, [&h, scene] {
-                               h.PlayPressBtnSound();
+                               h.hub.PlayPressBtnSound();
                                h.opentRewardGame(scene);
                            });
     outlined(ui::text(ads, "openTxt", "", 30, at(55, 118, 150, 36), ui::kWhite), 3);
     ads.setActive(false);
     black.setActive(false);
 
-    hub.gameSlots[i].button = &button;
-    hub.gameSlots[i].black = &black;
-    hub.gameSlots[i].energy = &energy;
-    hub.gameSlots[i].openAdsBtn = &ads;
-    hub.gameSlots[i].timeLeft = &timeLeft;
-    hub.gameSlots[i].title = &title;
+    menu.gameSlots[i].button = &button;
+    menu.gameSlots[i].black = &black;
+    menu.gameSlots[i].energy = &energy;
+    menu.gameSlots[i].openAdsBtn = &ads;
+    menu.gameSlots[i].timeLeft = &timeLeft;
+    menu.gameSlots[i].title = &title;
 }
 
-void gameList(eng::GameObject& gameWindow, ScriptMainScene& hub) {
+void gameList(eng::GameObject& gameWindow, GameMenu& menu) {
     auto& view = ui::image(gameWindow, "gameScroll", "", UiRect::topLeft(40, 140, 880, 1060), true);
     view.get<eng::Image>()->color = {1, 1, 1, 0};
     auto& scroll = view.add<eng::ScrollView>();
     auto& content = ui::group(view, "content", UiRect::topLeft(0, 0, 880, kTopGap + 3 * kRowStep));
     scroll.content = &content;
-    hub.content = &content;
-    for (size_t i = 0; i < kGameCount; ++i) gameSlot(content, hub, i);
+    menu.content = &content;
+    for (size_t i = 0; i < kGameCount; ++i) gameSlot(content, menu, i);
 }
 
 // One line of the checklist: its tick and its text.
@@ -93,28 +93,28 @@ void checkLine(eng::GameObject& dialog, int row, const char* tick, const char* w
 }
 
 // Over the whole screen, above the game window, so that nothing else is pressed until it is read.
-void checklist(eng::GameObject& gameWindow, ScriptMainScene& hub) {
+void checklist(eng::GameObject& gameWindow, GameMenu& menu) {
     auto& p = ui::group(*gameWindow.parent(), "panelNoReady", UiRect::stretch());
     ui::backdrop(p, "noReadyBackdrop", 0.35f);
     auto& d = ui::image(p, "noReadyDialog", "ui/panel/dialog", UiRect::centered(540, 960, 800, 560), true);
     ui::text(d, "wordGirlNotReady", "", 50, UiRect::centered(400, 96, 700, 80));
-    checkLine(d, 0, "g1", "wordTakeShower", hub.g1, hub.txtPunkt1);
-    checkLine(d, 1, "g2", "wordOuterwearTxt", hub.g2, hub.txtPunkt2);
-    checkLine(d, 2, "g3", "wordPutShoes", hub.g3, hub.txtPunkt3);
-    auto& h = hub;
+    checkLine(d, 0, "g1", "wordTakeShower", menu.g1, menu.txtPunkt1);
+    checkLine(d, 1, "g2", "wordOuterwearTxt", menu.g2, menu.txtPunkt2);
+    checkLine(d, 2, "g3", "wordPutShoes", menu.g3, menu.txtPunkt3);
+    auto& h = menu;
     ui::button(d, "ReadyOk", "ui/button/icon/tick", UiRect::centered(400, 520, 150, 150), "ReadyOk", [&h] {
-        h.PlayPressBtnSound();
+        h.hub.PlayPressBtnSound();
         h.ReadyOk();
     });
     p.setActive(false);
-    hub.panelNoReady = &p;
+    menu.panelNoReady = &p;
 }
 
 }  // namespace
 
-void buildGameMenu(eng::GameObject& gameWindow, ScriptMainScene& hub) {
-    gameList(gameWindow, hub);
-    checklist(gameWindow, hub);
+void buildGameMenu(eng::GameObject& gameWindow, GameMenu& menu) {
+    gameList(gameWindow, menu);
+    checklist(gameWindow, menu);
 }
 
 }  // namespace pirouelle

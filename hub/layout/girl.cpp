@@ -1,27 +1,26 @@
-// The girl: one sprite layer per part, all on the same canvas, stacked in the art guide's order, with the
-// garments that can be taken off, the pet's moving parts, her idle blink and breath, and the sparkles
-// that greet a new garment.
+// The girl: the doll with her dirty look, blink and breath, the garments that can be taken off, the pet
+// with its moving parts, and the sparkles that greet a new garment.
 #include <cmath>
 
+#include "frame/doll/doll.h"
 #include "hub/close_cloth.h"
+#include "hub/dirtiness.h"
 #include "hub/layout/hub_layout.h"
-#include "hub/main_scene.h"
+#include "hub/outfit.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/sprite_group.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace pirouelle {
 
 namespace {
-// The doll's 512 x 1024 canvas drawn so that she stands in the room's lit arch with her feet on the rug.
-constexpr eng::Vec2 kGirlSize{3.125f, 6.25f};
+// The doll's canvas drawn so that she stands in the room's lit arch with her feet on the rug.
+constexpr DollCanvas kCanvas{6.25f};
 constexpr eng::Vec2 kGirlPosition{0.0f, 0.594f};
 constexpr float kTwoPi = 2.0f * eng::kPi;
-
-// A point of the doll's canvas (units, y down) in the girl's local space.
-eng::Vec2 onCanvas(float x, float y) { return {(x / 512.0f - 0.5f) * kGirlSize.x, (0.5f - y / 1024.0f) * kGirlSize.y}; }
+constexpr DollIdleTimes kIdle{{0.005f, 3.6f}, {{3.2f, 4.4f, 2.7f, 5.1f, 3.8f}, 3.2f}};
 
 constexpr eng::Color hex(unsigned rgb) {
     return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f, 1.0f};
@@ -67,68 +66,24 @@ private:
     float time_ = 0;
 };
 
-// The girl blinks every few seconds and breathes; the breath lifts her from the soles up.
-class GirlIdle : public eng::Component {
-public:
-    GirlIdle(ScriptMainScene& hub, float solesY) : hub_(hub), solesY_(solesY) {}
-    void awake() override { rest_ = object().localPosition(); }
-    void update(float dt) override {
-        time_ += dt;
-        breathe();
-        blink(dt);
-    }
-
-private:
-    static constexpr float kGaps[] = {3.2f, 4.4f, 2.7f, 5.1f, 3.8f};
-    static constexpr float kShut = 0.13f;
-
-    void breathe() {
-        float s = 1.0f + 0.005f * std::sin(kTwoPi * time_ / 3.6f);
-        float pivot = rest_.y + solesY_;
-        object().transform.localScale.y = s;
-        object().setLocalPosition(eng::Vec2{rest_.x, pivot - s * solesY_});
-    }
-    void blink(float dt) {
-        untilBlink_ -= dt;
-        bool shut = untilBlink_ <= 0;
-        if (untilBlink_ <= -kShut) {
-            gap_ = (gap_ + 1) % int(std::size(kGaps));
-            untilBlink_ = kGaps[gap_];
-            shut = false;
-        }
-        if (shut == shut_ || !hub_.eye || !hub_.closeEye) return;
-        shut_ = shut;
-        hub_.eye->setActive(!shut);
-        hub_.closeEye->setActive(shut);
-    }
-
-    ScriptMainScene& hub_;
-    float solesY_;
-    eng::Vec3 rest_{};
-    float time_ = 0;
-    float untilBlink_ = kGaps[0];
-    int gap_ = 0;
-    bool shut_ = false;
-};
-
-eng::GameObject& layer(eng::GameObject& girl, const char* name, const char* tag, int order) {
-    auto& o = girl.createChild(name);
-    if (*tag) o.setTag(tag);
-    auto& s = o.add<eng::SpriteRenderer>();
-    s.size = kGirlSize;
-    s.sortingOrder = order;
-    return o;
+// A layer the player takes off by touching the garment on her.
+eng::GameObject& takesOff(eng::GameObject& layer, const char* tag) {
+    layer.setTag(tag);
+    layer.add<CloseCloth>();
+    return layer;
 }
 
-// A layer the player takes off by touching the garment on her.
-eng::GameObject& garment(eng::GameObject& girl, const char* name, const char* tag, int order) {
-    auto& o = layer(girl, name, tag, order);
-    o.add<CloseCloth>();
+eng::GameObject& petLayer(eng::GameObject& girl, const char* name, const char* tag) {
+    auto& o = girl.createChild(name);
+    o.setTag(tag);
+    auto& s = o.add<eng::SpriteRenderer>();
+    s.size = kCanvas.size();
+    s.sortingOrder = doll_order::kPet;
     return o;
 }
 
 eng::GameObject& petPart(eng::GameObject& girl, const char* name, const char* tag, const char* sprite) {
-    auto& part = layer(girl, name, tag, 1);
+    auto& part = petLayer(girl, name, tag);
     part.get<eng::SpriteRenderer>()->setSprite(sprite);
     part.transform.localPosition.z = -0.1f;
     part.setActive(false);
@@ -145,7 +100,7 @@ struct Sparkle {
 
 eng::GameObject& sparkles(eng::GameObject& girl, const Sparkle& s) {
     auto& o = girl.createChild(s.name);
-    o.setLocalPosition(onCanvas(s.at.x, s.at.y));
+    o.setLocalPosition(kCanvas.at(s.at.x, s.at.y));
     auto& p = o.add<eng::ParticleSystem>();
     p.playOnAwake = false;
     p.looping = false;
@@ -171,90 +126,46 @@ eng::GameObject& sparkles(eng::GameObject& girl, const Sparkle& s) {
     return o;
 }
 
-// While she is dirty, tears run from both eyes and a stink rises from her: each streams while shown.
-constexpr eng::Color kStink{0.55f, 0.78f, 0.25f, 0.45f};
-
-eng::ParticleSystem& stream(eng::GameObject& parent, const char* name, eng::Vec2 at, int order) {
-    auto& o = parent.createChild(name);
-    o.setLocalPosition(eng::Vec3{at.x, at.y, -1.5f});
-    auto& p = o.add<eng::ParticleSystem>();
-    p.playOnAwake = true;
-    p.looping = true;
-    p.duration = 1;
-    p.colorAtEnd = {1, 1, 1, 0};
-    p.sortingOrder = order;
-    return p;
-}
-
-void tearDrip(eng::GameObject& parent, eng::Vec2 eye) {
-    auto& p = stream(parent, "tearDrip", eye, 7);
-    p.rateOverTime = 1.6f;
-    p.sprite = "scene/shower/drop";
-    p.startLifetime = {0.6f, 0.9f};
-    p.startSpeed = {0.05f, 0.2f};
-    p.startSize = {0.07f, 0.1f};
-    p.direction = 270;
-    p.coneAngle = 10;
-    p.gravity = {0, -3};
-    p.colorAtEnd = {1, 1, 1, 0.2f};
-}
-
-void dirtyLook(eng::GameObject& girl, ScriptMainScene& hub) {
-    hub.dirty = &layer(girl, "dirty", "", 3);
-    hub.dirty->get<eng::SpriteRenderer>()->setSprite("dirty/overlay");
-    hub.sleza1 = &layer(girl, "sleza1", "", 6);
-    hub.sleza1->get<eng::SpriteRenderer>()->setSprite("dirty/tears");
-    tearDrip(*hub.sleza1, onCanvas(222, 236));
-    hub.sleza2 = &girl.createChild("sleza2");
-    tearDrip(*hub.sleza2, onCanvas(290, 236));
-    hub.zapah = &layer(girl, "zapah", "", 16);
-    hub.zapah->get<eng::SpriteRenderer>()->setSprite("dirty/smell");
-    auto& stink = stream(*hub.zapah, "stinkCloud", onCanvas(256, 420), 17);
-    stink.rateOverTime = 5;
-    stink.startLifetime = {1.6f, 2.2f};
-    stink.startSpeed = {0.15f, 0.4f};
-    stink.startSize = {0.25f, 0.45f};
-    stink.startColor = kStink;
-    stink.direction = 90;
-    stink.coneAngle = 45;
-    stink.shapeRadius = 1.1f;
-    stink.sizeAtEnd = 1.8f;
-    for (eng::GameObject* o : {hub.dirty, hub.sleza1, hub.sleza2, hub.zapah}) o->setActive(false);
-}
-
 }  // namespace
 
-void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
+void buildGirl(eng::Engine& e, Outfit& outfit, Dirtiness& dirtiness) {
     auto& girl = e.scenes().create("Girl");
     girl.setLocalPosition(kGirlPosition);
-    hub.pet = &garment(girl, "pet", "pet", 1);
-    hub.eyeCat = &petPart(girl, "eyeCat", "eyecat", "pet/cat_eye");
-    hub.hvostCat = &petPart(girl, "hvostCat", "hvostcat", "pet/cat_tail");
-    hub.eyeDog = &petPart(girl, "eyeDog", "eyedog", "pet/dog_eye");
-    hub.hvostDog = &petPart(girl, "hvostDog", "hvostdog", "pet/dog_tail");
-    hub.hvostCat->add<Wag>(onCanvas(458, 982), 7.0f, 1.6f);
-    hub.hvostDog->add<Wag>(onCanvas(457, 966), 12.0f, 0.7f);
-    hub.eyeCat->add<Squint>(onCanvas(0, 866).y, 4.6f);
-    hub.eyeDog->add<Squint>(onCanvas(0, 864).y, 3.9f);
+    outfit.pet = &petLayer(girl, "pet", "pet");
+    outfit.pet->add<CloseCloth>();
+    outfit.eyeCat = &petPart(girl, "eyeCat", "eyecat", "pet/cat_eye");
+    outfit.hvostCat = &petPart(girl, "hvostCat", "hvostcat", "pet/cat_tail");
+    outfit.eyeDog = &petPart(girl, "eyeDog", "eyedog", "pet/dog_eye");
+    outfit.hvostDog = &petPart(girl, "hvostDog", "hvostdog", "pet/dog_tail");
+    outfit.hvostCat->add<Wag>(kCanvas.at(458, 982), 7.0f, 1.6f);
+    outfit.hvostDog->add<Wag>(kCanvas.at(457, 966), 12.0f, 0.7f);
+    outfit.eyeCat->add<Squint>(kCanvas.at(0, 866).y, 4.6f);
+    outfit.eyeDog->add<Squint>(kCanvas.at(0, 864).y, 3.9f);
 
-    hub.GIRL = &layer(girl, "GIRL", "", 2);
-    hub.lips = &layer(girl, "lips", "", 4);
-    hub.eye = &layer(girl, "eye", "", 5);
-    hub.closeEye = &layer(girl, "closeEye", "", 5);
-    hub.closeEye->setActive(false);
-    hub.down = &garment(girl, "down", "down", 7);
-    hub.up = &garment(girl, "up", "up", 8);
-    hub.sviter = &garment(girl, "sviter", "sviter", 9);
-    hub.shoes = &garment(girl, "shoes", "shoes", 10);
-    hub.sumki = &garment(girl, "sumki", "sumki", 11);
-    hub.hair_down = &layer(girl, "hair_down", "", 12);
-    hub.hair_up = &layer(girl, "hair_up", "", 12);
-    hub.ear = &garment(girl, "ear", "ukras", 13);
-    hub.ukras = &garment(girl, "ukras", "ukras", 14);
-    hub.access = &garment(girl, "access", "access", 15);
-    dirtyLook(girl, hub);
-    hub.garmentLayers = {hub.pet,    hub.down,      hub.up,      hub.sviter, hub.shoes, hub.sumki,
-                         hub.hair_down, hub.hair_up, hub.ear,     hub.ukras,  hub.access};
+    const Doll doll =
+        buildDoll(girl, {.height = kCanvas.height, .dirtyLook = true, .idle = kIdle, .names = {"GIRL", "zapah"}});
+    const OutfitLayers& l = doll.layers;
+    outfit.GIRL = l.girl;
+    outfit.lips = l.lips;
+    outfit.eye = l.eye;
+    outfit.closeEye = l.closeEye;
+    outfit.down = &takesOff(*l.down, "down");
+    outfit.up = &takesOff(*l.up, "up");
+    outfit.sviter = &takesOff(*l.sviter, "sviter");
+    outfit.shoes = &takesOff(*l.shoes, "shoes");
+    outfit.sumki = &takesOff(*l.sumki, "sumki");
+    outfit.hair_down = l.hair_down;
+    outfit.hair_up = l.hair_up;
+    outfit.ear = &takesOff(*l.ear, "ukras");
+    outfit.ukras = &takesOff(*l.ukras, "ukras");
+    outfit.access = &takesOff(*l.access, "access");
+    dirtiness.dirty = doll.dirt.dirty;
+    dirtiness.sleza1 = doll.dirt.sleza1;
+    dirtiness.sleza2 = doll.dirt.sleza2;
+    dirtiness.zapah = doll.dirt.smell;
+    outfit.hub.garmentLayers = {outfit.pet,    outfit.down,      outfit.up,      outfit.sviter,
+                                outfit.shoes,  outfit.sumki,     outfit.hair_down, outfit.hair_up,
+                                outfit.ear,    outfit.ukras,     outfit.access};
 
     constexpr unsigned pink = 0xff9cc2, rose = 0xf25c8a, lemon = 0xffe27a, mint = 0x8fe3c4, sky = 0x8cc8ff,
                        lavender = 0xc6aaff, gold = 0xffc94d, cream = 0xfff3df;
@@ -265,13 +176,12 @@ void buildGirl(eng::Engine& e, ScriptMainScene& hub) {
                                {"effectHair", {256, 125}, 0.55f, 16, gold, cream},
                                {"effectJince", {256, 760}, 0.45f, 16, sky, mint},
                                {"effectPet", {430, 915}, 0.4f, 14, mint, lemon}};
-    eng::GameObject** fields[] = {&hub.effectDressUp, &hub.effectShortJubka, &hub.effectObuv, &hub.effectPlatya,
-                                  &hub.effectHair,    &hub.effectJince,      &hub.effectPet};
+    eng::GameObject** fields[] = {&outfit.effectDressUp, &outfit.effectShortJubka, &outfit.effectObuv,
+                                  &outfit.effectPlatya,  &outfit.effectHair,       &outfit.effectJince,
+                                  &outfit.effectPet};
     for (size_t i = 0; i < std::size(effects); ++i) *fields[i] = &sparkles(girl, effects[i]);
 
-    // Breath scales her about the soles, so her feet stay on the rug. It changes every frame: her layers
-    // are scaled as one picture, not one by one.
-    girl.add<GirlIdle>(hub, onCanvas(0, 985).y);
+    // Her breath scales her every frame: her layers are scaled as one picture, not one by one.
     girl.add<eng::SpriteGroup>().sortingOrder = 2;
 }
 

@@ -7,8 +7,8 @@
 #include "hub/layout/hub_layout.h"
 #include "hub/main_scene.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 
 namespace pirouelle {
@@ -38,17 +38,17 @@ void buildMainScene(eng::Engine& e) {
     hub.progress.effectsAudio = hub.effectsAudio;
     // A new level opens further garments: the list and the new marks are built again.
     hub.progress.rebuildWardrobe = [&hub] {
-        hub.ChooseTypeCloth(hub.typeCloth);
-        hub.checkNewTypeCloth();
+        hub.wardrobe.ChooseTypeCloth(hub.wardrobe.typeCloth);
+        hub.wardrobe.checkNewTypeCloth();
     };
 
     auto& back = ui::canvas(e, "BackgroundCanvas", -10);
     ui::image(back, "background", "scene/hub/background", eng::UiRect::stretch());
-    buildGirl(e, hub);
+    buildGirl(e, hub.outfit, hub.dirtiness);
     auto& front = ui::canvas(e, "Canvas", 0);
     buildHud(front, hub.progress);
     buildSideButtons(front, hub);
-    buildWardrobe(front, hub);
+    buildWardrobe(front, hub.wardrobe);
     auto& panels = ui::canvas(e, "PanelCanvas", 10);
     buildPanels(panels, hub);
 }

@@ -25,7 +25,7 @@ struct PanelParts {
     eng::GameObject* window;
 };
 
-PanelParts panel(eng::GameObject& canvas, ScriptMainScene& hub, const char* name, const char* windowName,
+PanelParts panel(eng::GameObject& canvas, HubCommon& hub, const char* name, const char* windowName,
                  const char* title, const char* ribbon, const char* closeOp, std::function<void()> close,
                  const char* closeSoundEvent, const char* hideEvent) {
     auto& p = ui::group(canvas, name, UiRect::stretch());
@@ -112,18 +112,18 @@ eng::GameObject& tutorialText(eng::GameObject& parent, const char* key, float si
     return ui::text(parent, key, "", size, at, ui::kInk, false);
 }
 
-void tutorialGreeting(eng::GameObject& w, ScriptMainScene& hub) {
+void tutorialGreeting(eng::GameObject& w, Settings& settings) {
     auto& hello = ui::group(w, "startHelloText", UiRect::stretch());
     ui::image(hello, "helloHeart", "ui/button/icon/heart", UiRect::centered(480, 300, 200, 200));
     tutorialText(hello, "wordLearnPhrase1", 64, UiRect::centered(480, 620, 800, 380));
-    hub.startHelloText = &hello;
-    auto& h = hub;
-    hub.btnLearning = &ui::button(w, "btnLearning", "ui/button/icon/play", UiRect::centered(480, 1000, 240, 240),
-                                  "pressLearn", [&h] { h.PlayPressBtnSound(); h.pressLearn(); });
+    settings.startHelloText = &hello;
+    auto& h = settings;
+    settings.btnLearning = &ui::button(w, "btnLearning", "ui/button/icon/play", UiRect::centered(480, 1000, 240, 240),
+                                       "pressLearn", [&h] { h.hub.PlayPressBtnSound(); h.pressLearn(); });
 }
 
 // Step 1: choose a clothing type.
-void tutorialStep1(eng::GameObject& w, ScriptMainScene& hub) {
+void tutorialStep1(eng::GameObject& w, Settings& settings) {
     auto& step = ui::group(w, "step1", UiRect::stretch());
     tutorialText(step, "wordLearnPhrase2", 60, UiRect::centered(480, 300, 820, 300));
     const char* types[] = {"PICTURE/blusa/1", "PICTURE/platya/1", "PICTURE/shoes/1"};
@@ -135,28 +135,28 @@ void tutorialStep1(eng::GameObject& w, ScriptMainScene& hub) {
         if (i == 1) target = &frame;
     }
     auto parts = tapTarget(*target, "1", "playCircle1", step, {480, 700});
-    hub.circle1 = parts.circle;
-    hub.fingerLearn1 = parts.finger;
+    settings.circle1 = parts.circle;
+    settings.fingerLearn1 = parts.finger;
     step.setActive(false);
-    hub.step1 = &step;
+    settings.step1 = &step;
 }
 
 // Step 2: put a garment on, and take it off again on the girl.
-void tutorialStep2(eng::GameObject& w, ScriptMainScene& hub) {
+void tutorialStep2(eng::GameObject& w, Settings& settings) {
     auto& step = ui::group(w, "step2", UiRect::stretch());
     tutorialText(step, "wordLearnPhrase3", 60, UiRect::centered(480, 240, 820, 200));
     auto& tile = ui::image(step, "learnTile", "ui/tile/frame", UiRect::centered(480, 600, 300, 360), true);
     ui::image(tile, "learnTilePicture", "PICTURE/blusa/3", UiRect::topLeft(22, 20, 256, 256));
     auto parts = tapTarget(tile, "2", "playCircle2", step, {480, 580});
-    hub.circle2 = parts.circle;
-    hub.fingerLearn2 = parts.finger;
+    settings.circle2 = parts.circle;
+    settings.fingerLearn2 = parts.finger;
     tutorialText(step, "wordLearnPhrase4", 54, UiRect::centered(480, 1000, 820, 220));
     step.setActive(false);
-    hub.step2 = &step;
+    settings.step2 = &step;
 }
 
 // Step 3: coins and crystals, the games and the shower; then the player is on her own.
-void tutorialStep3(eng::GameObject& w, ScriptMainScene& hub) {
+void tutorialStep3(eng::GameObject& w, Settings& settings) {
     auto& step = ui::group(w, "step3", UiRect::stretch());
     const std::pair<const char*, const char*> rows[] = {
         {"ui/currency/coin_pile", "wordLearnPhrase5"}, {"ui/button/icon/game", "wordLearnPhrase6"},
@@ -168,43 +168,43 @@ void tutorialStep3(eng::GameObject& w, ScriptMainScene& hub) {
         ui::text(step, rows[i].second, "", 50, UiRect::centered(590, y, 600, 220), ui::kInk, false)
             .get<eng::Text>()->alignX = eng::HAlign::Left;
     }
-    auto& h = hub;
+    auto& h = settings;
     ui::button(step, "btnLearnDone", "ui/button/icon/tick", UiRect::centered(480, 1070, 200, 200), "closePanelStartGame",
-               [&h] { h.PlayPressBtnSound(); h.closePanelStartGame(); });
+               [&h] { h.hub.PlayPressBtnSound(); h.closePanelStartGame(); });
     step.setActive(false);
-    hub.step3 = &step;
+    settings.step3 = &step;
 }
 
-void tutorialPanel(eng::GameObject& canvas, ScriptMainScene& hub) {
+void tutorialPanel(eng::GameObject& canvas, Settings& settings) {
     auto& p = ui::group(canvas, "panelStartGame", UiRect::stretch());
     ui::backdrop(p, "tutorialBackdrop");
     auto& w = ui::image(p, "tutorialWindow", "ui/panel/window_lilac", UiRect::centered(540, 1000, 960, 1280), true);
     auto& rib = ui::image(w, "tutorialRibbon", "ui/panel/ribbon_lilac", UiRect::centered(480, 20, 760, 180));
     ui::text(rib, "wordInstruction", "", 58, UiRect::centered(380, 76, 520, 80), ui::kWhite);
-    tutorialGreeting(w, hub);
-    tutorialStep1(w, hub);
-    tutorialStep2(w, hub);
-    tutorialStep3(w, hub);
-    auto& h = hub;
+    tutorialGreeting(w, settings);
+    tutorialStep1(w, settings);
+    tutorialStep2(w, settings);
+    tutorialStep3(w, settings);
+    auto& h = settings;
     ui::button(w, "closeTutorial", "ui/button/icon/close", UiRect::centered(900, 60, 130, 130), "closePanelStartGame",
-               [&h] { h.PlayPressBtnSound(); h.closePanelStartGame(); });
+               [&h] { h.hub.PlayPressBtnSound(); h.closePanelStartGame(); });
     p.setActive(false);
-    hub.panelStartGame = &p;
+    settings.panelStartGame = &p;
 }
 
-void rewardWindow(eng::GameObject& canvas, ScriptMainScene& hub) {
+void rewardWindow(eng::GameObject& canvas, Shop& shop) {
     auto& p = ui::group(canvas, "BuyWindowPresent", UiRect::stretch());
     ui::backdrop(p, "rewardBackdrop");
     auto& d = ui::image(p, "rewardWindow", "ui/panel/dialog", UiRect::centered(540, 960, 800, 560), true);
     ui::text(d, "wordHurryToPickUp", "", 50, UiRect::centered(400, 90, 700, 90));
     ui::image(d, "rewardCoins", "ui/currency/coin_pile", UiRect::centered(260, 270, 220, 180));
-    hub.txtWindowCountPresent = &ui::text(d, "txtWindowCountPresent", "", 80, UiRect::centered(520, 270, 260, 110));
-    buildRewardWindowTake(d, hub);
-    auto& h = hub;
+    shop.txtWindowCountPresent = &ui::text(d, "txtWindowCountPresent", "", 80, UiRect::centered(520, 270, 260, 110));
+    buildRewardWindowTake(d, shop);
+    auto& h = shop;
     ui::button(d, "closeRewardWindow", "ui/button/icon/close", UiRect::centered(760, 40, 120, 120), "closeRewardWindow",
-               [&h] { h.PlayPressBtnSound(); view::hide(h.BuyWindowPresent); });
+               [&h] { h.hub.PlayPressBtnSound(); view::hide(h.BuyWindowPresent); });
     p.setActive(false);
-    hub.BuyWindowPresent = &p;
+    shop.BuyWindowPresent = &p;
 }
 
 }  // namespace
@@ -212,32 +212,35 @@ void rewardWindow(eng::GameObject& canvas, ScriptMainScene& hub) {
 void buildPanels(eng::GameObject& canvas, ScriptMainScene& hub) {
     auto& h = hub;
     auto shop = panel(canvas, hub, "panelShop", "shopWindow", "wordShop", "ui/panel/ribbon_pink", "closeShop",
-                      [&h] { h.closeShop(); }, "closeShopPanelSound", "disPanShop");
+                      [&h] { h.shop.closeShop(); }, "closeShopPanelSound", "disPanShop");
     auto game = panel(canvas, hub, "panelGame", "gameWindow", "wordGame", "ui/panel/ribbon_lilac", "closeGame",
-                      [&h] { h.closeGame(); }, "closeGamePanelSound", "disPanGame");
+                      [&h] { h.gameMenu.closeGame(); }, "closeGamePanelSound", "disPanGame");
     auto present = panel(canvas, hub, "panelPresent", "presentWindow", "wordDailyGift", "ui/panel/ribbon_pink",
-                         "closePresent", [&h] { h.closePresent(); }, "closePresentPanelSound", "disPanPresent");
+                         "closePresent", [&h] { h.dailyPresent.closePresent(); }, "closePresentPanelSound",
+                         "disPanPresent");
     auto setting = panel(canvas, hub, "panelSetting", "settingWindow", "wordSettings", "ui/panel/ribbon_lilac",
-                         "closeSetting", [&h] { h.closeSetting(); }, "closeSettingPanelSound", "disPanSetting");
+                         "closeSetting", [&h] { h.settings.closeSetting(); }, "closeSettingPanelSound",
+                         "disPanSetting");
     auto looks = panel(canvas, hub, "panelLooks", "looksWindow", "wordLooks", "ui/panel/ribbon_pink", "closeLooks",
-                       [&h] { h.closeLooks(); }, "closeLooksPanelSound", "disPanLooks");
-    hub.panelShop = shop.panel;
-    hub.shopWindow = shop.window;
-    hub.panelGame = game.panel;
-    hub.gameWindow = game.window;
-    hub.panelPresent = present.panel;
-    hub.presentWindow = present.window;
-    hub.panelSetting = setting.panel;
-    hub.settingWindow = setting.window;
-    buildShopContent(*shop.window, hub);
-    buildGameMenu(*game.window, hub);
-    buildPresentContent(*present.window, hub);
-    buildSettingsContent(*setting.window, hub);
-    hub.panelLooks = looks.panel;
-    hub.looksWindow = looks.window;
-    buildLooksContent(*looks.window, hub);
-    rewardWindow(canvas, hub);
-    tutorialPanel(canvas, hub);
+                       [&h] { h.looks.closeLooks(); }, "closeLooksPanelSound", "disPanLooks");
+    hub.shop.panelShop = shop.panel;
+    hub.shop.shopWindow = shop.window;
+    hub.gameMenu.panelGame = game.panel;
+    hub.gameMenu.gameWindow = game.window;
+    hub.dailyPresent.panelPresent = present.panel;
+    hub.dailyPresent.presentWindow = present.window;
+    hub.settings.panelSetting = setting.panel;
+    hub.settings.settingWindow = setting.window;
+    buildShopContent(*shop.window, hub.shop);
+    buildExchangePayout(buildProductWindow(canvas.engine(), hub.wardrobe), hub.shop);
+    buildGameMenu(*game.window, hub.gameMenu);
+    buildPresentContent(*present.window, hub.dailyPresent);
+    buildSettingsContent(*setting.window, hub.settings);
+    hub.looks.panelLooks = looks.panel;
+    hub.looks.looksWindow = looks.window;
+    buildLooksContent(*looks.window, hub.looks);
+    rewardWindow(canvas, hub.shop);
+    tutorialPanel(canvas, hub.settings);
     buildLevelUpPresentation(canvas, hub.progress);
     buildRatePanel(canvas, hub.progress);
     buildFinalPanel(canvas, hub.progress, [&h] {

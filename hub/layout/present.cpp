@@ -3,11 +3,11 @@
 #include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
 #include "hub/layout/hub_layout.h"
-#include "hub/main_scene.h"
+#include "hub/present.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -26,9 +26,9 @@ constexpr float kCardX[3] = {175, 480, 785};
 
 // Dealt: pops in face down. Rotate: narrows to an edge, swaps to the face (its event reveals the reward
 // there) and widens again.
-void addCardAnimator(eng::GameObject& card, const ScriptMainScene& hub) {
+void addCardAnimator(eng::GameObject& card, const DailyPresent& present) {
     eng::AnimationClip in("In", 0.35f);
-    in.sprite(0, hub.picBackPresentCard);
+    in.sprite(0, present.picBackPresentCard);
     in.key(AnimProperty::ScaleX, 0, 0.2f, Ease::Smooth).key(AnimProperty::ScaleX, 0.25f, 1.08f, Ease::Smooth)
         .key(AnimProperty::ScaleX, 0.35f, 1.0f);
     in.key(AnimProperty::ScaleY, 0, 0.2f, Ease::Smooth).key(AnimProperty::ScaleY, 0.25f, 1.08f, Ease::Smooth)
@@ -41,7 +41,7 @@ void addCardAnimator(eng::GameObject& card, const ScriptMainScene& hub) {
         .key(AnimProperty::ScaleX, 0.42f, 1.06f, Ease::Smooth).key(AnimProperty::ScaleX, 0.5f, 1);
     rotate.key(AnimProperty::ScaleY, 0, 1, Ease::Smooth).key(AnimProperty::ScaleY, 0.2f, 1.05f, Ease::Smooth)
         .key(AnimProperty::ScaleY, 0.5f, 1);
-    rotate.sprite(0, hub.picBackPresentCard).sprite(0.2f, hub.picFacePresentCard);
+    rotate.sprite(0, present.picBackPresentCard).sprite(0.2f, present.picFacePresentCard);
     rotate.event(0.2f, "AppearPresentRewardData");
     eng::AnimationClip face("Face", 1, true);
     face.key(AnimProperty::ScaleX, 0, 1).key(AnimProperty::ScaleY, 0, 1);
@@ -57,23 +57,24 @@ void addCardAnimator(eng::GameObject& card, const ScriptMainScene& hub) {
     a.addAnyStateTransition("In", "In");
 }
 
-void card(eng::GameObject& window, ScriptMainScene& hub, int i) {
+void card(eng::GameObject& window, DailyPresent& present, int i) {
     const std::string n = std::to_string(i);
-    auto& h = hub;
-    auto& c = ui::button(window, "cardsPresent" + n, hub.picBackPresentCard,
+    auto& h = present;
+    auto& c = ui::button(window, "cardsPresent" + n, present.picBackPresentCard,
                          UiRect::centered(kCardX[i], kCardY, kCardW, kCardH), "PressCardPresent:" + n,
-                         [&h, i] { h.PlayPressBtnSound(); h.PressCardPresent(i); });
+                         [&h, i] { h.hub.PlayPressBtnSound(); h.PressCardPresent(i); });
     c.get<eng::Button>()->disabledTint = {1, 1, 1, 1};  // cards stay bright while they wait to turn
     c.add<ScriptOnGO>();
-    addCardAnimator(c, hub);
+    addCardAnimator(c, present);
     auto k = size_t(i);
-    hub.cardsPresent[k] = &c;
-    hub.luchikiPresent[k] = &ui::image(c, "luchikiPresent" + n, "ui/fx/rays", UiRect::centered(130, 140, 250, 250));
-    hub.imageRewardPresent[k] =
-        &ui::image(c, "imageRewardPresent" + n, hub.rewardPicturePresent[0], UiRect::centered(130, 140, 140, 140));
-    hub.summaRewardPresent[k] = &ui::text(c, "summaRewardPresent" + n, "", 76, UiRect::centered(130, 262, 220, 84));
-    hub.bant[k] = &ui::image(c, "bant" + n, "ui/present/bow", UiRect::centered(130, 6, 160, 120));
-    for (eng::GameObject* part : {hub.luchikiPresent[k], hub.imageRewardPresent[k], hub.summaRewardPresent[k], hub.bant[k]})
+    present.cardsPresent[k] = &c;
+    present.luchikiPresent[k] = &ui::image(c, "luchikiPresent" + n, "ui/fx/rays", UiRect::centered(130, 140, 250, 250));
+    present.imageRewardPresent[k] =
+        &ui::image(c, "imageRewardPresent" + n, present.rewardPicturePresent[0], UiRect::centered(130, 140, 140, 140));
+    present.summaRewardPresent[k] = &ui::text(c, "summaRewardPresent" + n, "", 76, UiRect::centered(130, 262, 220, 84));
+    present.bant[k] = &ui::image(c, "bant" + n, "ui/present/bow", UiRect::centered(130, 6, 160, 120));
+    for (eng::GameObject* part :
+         {present.luchikiPresent[k], present.imageRewardPresent[k], present.summaRewardPresent[k], present.bant[k]})
         part->setActive(false);
     c.setActive(false);
 }
@@ -101,7 +102,7 @@ eng::GameObject& effect(eng::Engine& e, const char* name, eng::Vec2 at, const st
     return o;
 }
 
-void effects(eng::Engine& e, ScriptMainScene& hub) {
+void effects(eng::Engine& e, DailyPresent& present) {
     auto& salut = *effect(e, "salutPresent", {0, 2.2f}, "ui/fx/sparkle").get<eng::ParticleSystem>();
     salut.bursts = {{0, 40}, {0.25f, 30}};
     salut.startSpeed = {2.5f, 5.5f};
@@ -111,10 +112,11 @@ void effects(eng::Engine& e, ScriptMainScene& hub) {
     salut.gravity = {0, -3};
     salut.startColor = {1, 0.85f, 0.4f, 1};
     salut.startColorTo = eng::Color{1, 0.55f, 0.8f, 1};
-    hub.salutPresent = &salut.object();
+    present.salutPresent = &salut.object();
 
-    for (auto [name, sprite, field] : {std::tuple{"coinGetPresent", "ui/currency/coin", &hub.coinGetPresent},
-                                       std::tuple{"crystallGetPresent", "ui/currency/crystal", &hub.crystallGetPresent}}) {
+    for (auto [name, sprite, field] :
+         {std::tuple{"coinGetPresent", "ui/currency/coin", &present.coinGetPresent},
+          std::tuple{"crystallGetPresent", "ui/currency/crystal", &present.crystallGetPresent}}) {
         auto& p = *effect(e, name, {0, -2.4f}, sprite).get<eng::ParticleSystem>();
         p.bursts = {{0, 18}};
         p.startSpeed = {4, 7.5f};
@@ -129,18 +131,18 @@ void effects(eng::Engine& e, ScriptMainScene& hub) {
 
 }  // namespace
 
-void buildPresentContent(eng::GameObject& presentWindow, ScriptMainScene& hub) {
+void buildPresentContent(eng::GameObject& presentWindow, DailyPresent& present) {
     ui::image(presentWindow, "presentBox", "ui/present/box", UiRect::centered(480, 300, 260, 269));
-    for (int i = 0; i < 3; ++i) card(presentWindow, hub, i);
-    auto& h = hub;
+    for (int i = 0; i < 3; ++i) card(presentWindow, present, i);
+    auto& h = present;
     auto& take = ui::button(presentWindow, "btnGetRwardPresent", "ui/button/wide_green",
                             UiRect::centered(480, 1070, 420, 150), "pressGetRewardPresent",
-                            [&h] { h.PlayPressBtnSound(); h.pressGetRewardPresent(); });
+                            [&h] { h.hub.PlayPressBtnSound(); h.pressGetRewardPresent(); });
     outlined(ui::text(take, "wordPickUp", "", 60, UiRect::centered(210, 64, 360, 90), ui::kWhite));
     take.setActive(false);
-    hub.btnGetRwardPresent = &take;
-    hub.closePresentWindow = presentWindow.child("presentWindowClose");
-    effects(presentWindow.engine(), hub);
+    present.btnGetRwardPresent = &take;
+    present.closePresentWindow = presentWindow.child("presentWindowClose");
+    effects(presentWindow.engine(), present);
 }
 
 }  // namespace pirouelle

@@ -3,7 +3,7 @@
 #include "core/layout/ui_build.h"
 #include "core/view.h"
 #include "hub/layout/hub_layout.h"
-#include "hub/main_scene.h"
+#include "hub/settings.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/text.h"
 
@@ -32,16 +32,16 @@ struct SoundToggle {
     const char* name;
     const char* icon;
     const char* op;
-    void (ScriptMainScene::*toggle)();
+    void (Settings::*toggle)();
     const char* cross;
     const char* word;
 };
 
-eng::GameObject* soundButton(eng::GameObject& w, ScriptMainScene& hub, float x, const SoundToggle& s) {
+eng::GameObject* soundButton(eng::GameObject& w, Settings& settings, float x, const SoundToggle& s) {
     auto toggle = s.toggle;
-    auto& h = hub;
+    auto& h = settings;
     auto& b = ui::button(w, s.name, s.icon, UiRect::centered(x, 300, 200, 200), s.op, [&h, toggle] {
-        h.PlayPressBtnSound();
+        h.hub.PlayPressBtnSound();
         (h.*toggle)();
     });
     auto& cross = ui::image(b, s.cross, "ui/icon/cross_off", UiRect::stretch());
@@ -50,7 +50,7 @@ eng::GameObject* soundButton(eng::GameObject& w, ScriptMainScene& hub, float x, 
     return &cross;
 }
 
-void languageDropdown(eng::GameObject& w, ScriptMainScene& hub) {
+void languageDropdown(eng::GameObject& w, Settings& settings) {
     ui::text(w, "wordLanguage", "", 50, UiRect::centered(480, 575, 700, 80));
     auto& d = ui::image(w, "drop", "ui/dropdown/field", UiRect::centered(480, 680, 560, 110), true);
     auto& labelDrop = ui::text(d, "labelDrop", "", 48, UiRect::topLeft(30, 12, 420, 80));
@@ -67,10 +67,10 @@ void languageDropdown(eng::GameObject& w, ScriptMainScene& hub) {
     drop.selectedItemSprite = "ui/dropdown/item_selected";
     drop.itemTextColor = ui::kInk;
     drop.refreshShownValue();
-    auto& h = hub;
+    auto& h = settings;
     drop.onValueChanged.push_back([&h](int) { h.changeValueLang(); });
-    hub.drop = &d;
-    hub.labelDrop = &labelDrop;
+    settings.drop = &d;
+    settings.labelDrop = &labelDrop;
 }
 
 eng::GameObject& wideButton(eng::GameObject& w, const char* name, const char* sprite, float y, const char* op,
@@ -81,17 +81,18 @@ eng::GameObject& wideButton(eng::GameObject& w, const char* name, const char* sp
 }
 
 // The question before all progress is wiped, over the whole settings panel.
-void resetQuestion(eng::GameObject& panel, ScriptMainScene& hub) {
-    auto& h = hub;
-    hub.panelSbros = &questionDialog(panel, {"panelSbros", "sbrosBackdrop", "sbrosWindow", "wordResetQuestions"},
-                                     {"btnYesSbros", "ui/button/small_red", "yesSbros", [&h] { h.yesSbros(); }},
-                                     {"btnNoSbros", "ui/button/small_green", "noSbros", [&h] { h.noSbros(); }}, hub);
+void resetQuestion(eng::GameObject& panel, Settings& settings) {
+    auto& h = settings;
+    settings.panelSbros = &questionDialog(panel, {"panelSbros", "sbrosBackdrop", "sbrosWindow", "wordResetQuestions"},
+                                          {"btnYesSbros", "ui/button/small_red", "yesSbros", [&h] { h.yesSbros(); }},
+                                          {"btnNoSbros", "ui/button/small_green", "noSbros", [&h] { h.noSbros(); }},
+                                          settings.hub);
 }
 
 }  // namespace
 
 eng::GameObject& questionDialog(eng::GameObject& panel, const QuestionNames& names, const QuestionButton& yes,
-                                const QuestionButton& no, ScriptMainScene& hub) {
+                                const QuestionButton& no, HubCommon& hub) {
     auto& p = ui::group(panel, names.panel, UiRect::stretch());
     ui::backdrop(p, names.backdrop);
     auto& d = ui::image(p, names.window, "ui/panel/dialog", UiRect::centered(540, 1000, 800, 560), true);
@@ -110,24 +111,24 @@ eng::GameObject& questionDialog(eng::GameObject& panel, const QuestionNames& nam
     return p;
 }
 
-void buildSettingsContent(eng::GameObject& settingWindow, ScriptMainScene& hub) {
-    auto& h = hub;
-    hub.krestikMusic = soundButton(settingWindow, hub, 170,
-                                   {"btnMusic", "ui/button/icon/music", "offMusic", &ScriptMainScene::offMusic,
-                                    "krestikMusic", "wordMusic"});
-    hub.krestikSound = soundButton(settingWindow, hub, 480,
-                                   {"btnSound", "ui/button/icon/sound", "offSound", &ScriptMainScene::offSound,
-                                    "krestikSound", "wordSound"});
-    hub.krestikSymbols = soundButton(settingWindow, hub, 790,
-                                     {"btnSymbols", "ui/button/icon/symbols", "offSymbols",
-                                      &ScriptMainScene::offSymbols, "krestikSymbols", "wordSymbols"});
+void buildSettingsContent(eng::GameObject& settingWindow, Settings& settings) {
+    auto& h = settings;
+    settings.krestikMusic = soundButton(settingWindow, settings, 170,
+                                        {"btnMusic", "ui/button/icon/music", "offMusic", &Settings::offMusic,
+                                         "krestikMusic", "wordMusic"});
+    settings.krestikSound = soundButton(settingWindow, settings, 480,
+                                        {"btnSound", "ui/button/icon/sound", "offSound", &Settings::offSound,
+                                         "krestikSound", "wordSound"});
+    settings.krestikSymbols = soundButton(settingWindow, settings, 790,
+                                          {"btnSymbols", "ui/button/icon/symbols", "offSymbols",
+                                           &Settings::offSymbols, "krestikSymbols", "wordSymbols"});
     view::setPicture(&settingWindow, "ui/panel/window_lilac");
-    languageDropdown(settingWindow, hub);
+    languageDropdown(settingWindow, settings);
     wideButton(settingWindow, "btnSbros", "ui/button/wide_pink", 880, "pressSbros", "wordResetAchievements",
-               [&h] { h.PlayPressBtnSound(); h.pressSbros(); });
+               [&h] { h.hub.PlayPressBtnSound(); h.pressSbros(); });
     wideButton(settingWindow, "btnExit", "ui/button/wide_blue", 1090, "exitGame", "wordExit",
-               [&h] { h.PlayPressBtnSound(); h.exitGame(); });
-    resetQuestion(*settingWindow.parent(), hub);
+               [&h] { h.hub.PlayPressBtnSound(); h.exitGame(); });
+    resetQuestion(*settingWindow.parent(), settings);
 }
 
 }  // namespace pirouelle

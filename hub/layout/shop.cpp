@@ -4,11 +4,12 @@
 #include "core/layout/ui_build.h"
 #include "core/view.h"
 #include "hub/layout/hub_layout.h"
-#include "hub/main_scene.h"
+#include "hub/shop.h"
+#include "hub/wardrobe.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -129,7 +130,9 @@ void purchaseAnimations(eng::GameObject& picture, eng::GameObject& rays) {
     r.setEnabled(false);
 }
 
-void buildProductWindow(eng::Engine& e, ScriptMainScene& hub) {
+}  // namespace
+
+eng::GameObject& buildProductWindow(eng::Engine& e, Wardrobe& wardrobe) {
     auto& canvas = ui::canvas(e, "KassaCanvas", 5);
     auto& kassa = ui::group(canvas, "kassa", UiRect::stretch());
     // The HUD stays clear: the payment is watched there.
@@ -139,38 +142,38 @@ void buildProductWindow(eng::Engine& e, ScriptMainScene& hub) {
     w.add<ScriptOnGO>();
     productWindowAnimator(w);
     auto& ribbon = ui::image(w, "productRibbon", "ui/panel/ribbon_pink", UiRect::centered(480, 20, 760, 180));
-    hub.titleChooseProduct = &label(ribbon, "titleChooseProduct", 60, UiRect::centered(380, 76, 520, 80));
-    hub.luchiki = &ui::image(w, "luchiki", "ui/fx/rays", UiRect::centered(480, 400, 720, 720));
+    wardrobe.titleChooseProduct = &label(ribbon, "titleChooseProduct", 60, UiRect::centered(380, 76, 520, 80));
+    wardrobe.luchiki = &ui::image(w, "luchiki", "ui/fx/rays", UiRect::centered(480, 400, 720, 720));
     ui::image(w, "productFrame", "ui/panel/product_frame", UiRect::centered(480, 400, 560, 560));
-    hub.pictureChooseProduct = &ui::image(w, "pictureChooseProduct", "", UiRect::centered(480, 400, 400, 400));
-    purchaseAnimations(*hub.pictureChooseProduct, *hub.luchiki);
+    wardrobe.pictureChooseProduct = &ui::image(w, "pictureChooseProduct", "", UiRect::centered(480, 400, 400, 400));
+    purchaseAnimations(*wardrobe.pictureChooseProduct, *wardrobe.luchiki);
 
-    hub.textCost = &label(w, "textCost", 50, UiRect::centered(400, 745, 620, 76), ui::kInk);
-    hub.textCost->get<eng::Text>()->alignX = eng::HAlign::Right;
-    hub.valutaKassa = &ui::image(w, "valutaKassa", hub.valuta[0], UiRect::centered(756, 745, 64, 64));
-    hub.ImgKassaVideo = &ui::image(w, "ImgKassaVideo", "ui/mark/video", UiRect::centered(756, 745, 76, 76));
-    hub.ImgKassaVideo->setActive(false);
-    auto& h = hub;
-    hub.backFromKassaBtn = &wideButton(w, "backFromKassaBtn", "ui/button/wide_blue", 270, 850, 0.8f, "wordBack",
-                                       "backFromKassa", [&h] {
-                                           h.PlayPressBtnSound();
-                                           h.backFromKassa();
-                                       });
-    hub.buyProductBtn = &wideButton(w, "buyProductBtn", "ui/button/wide_green", 690, 850, 0.8f, "wordBuy", "pressBuy",
-                                    [&h] {
-                                        h.PlayPressBtnSound();
-                                        h.pressBuy();
-                                    });
-    hub.windowChooseProduct = &w;
-    hub.kassa = &kassa;
+    wardrobe.textCost = &label(w, "textCost", 50, UiRect::centered(400, 745, 620, 76), ui::kInk);
+    wardrobe.textCost->get<eng::Text>()->alignX = eng::HAlign::Right;
+    wardrobe.valutaKassa = &ui::image(w, "valutaKassa", wardrobe.valuta[0], UiRect::centered(756, 745, 64, 64));
+    wardrobe.ImgKassaVideo = &ui::image(w, "ImgKassaVideo", "ui/mark/video", UiRect::centered(756, 745, 76, 76));
+    wardrobe.ImgKassaVideo->setActive(false);
+    auto& h = wardrobe;
+    wardrobe.backFromKassaBtn = &wideButton(w, "backFromKassaBtn", "ui/button/wide_blue", 270, 850, 0.8f, "wordBack",
+                                            "backFromKassa", [&h] {
+                                                h.hub.PlayPressBtnSound();
+                                                h.backFromKassa();
+                                            });
+    wardrobe.buyProductBtn = &wideButton(w, "buyProductBtn", "ui/button/wide_green", 690, 850, 0.8f, "wordBuy",
+                                         "pressBuy", [&h] {
+                                             h.hub.PlayPressBtnSound();
+                                             h.pressBuy();
+                                         });
+    wardrobe.windowChooseProduct = &w;
+    wardrobe.kassa = &kassa;
 
     auto& start = effect(kassa, "StartWndPrdct", 540, 930, 6, "ui/fx/sparkle");
     twinkle(start, 1.2f, 0, false);
-    hub.StartWndPrdct = &start.object();
+    wardrobe.StartWndPrdct = &start.object();
     auto& stars = effect(kassa, "ParticleStarWindowProduct", 540, 930, 6, "ui/fx/sparkle");
     twinkle(stars, 1.5f, 6, true);
     stars.playOnAwake = true;
-    hub.ParticleStarWindowProduct = &stars.object();
+    wardrobe.ParticleStarWindowProduct = &stars.object();
     kassa.setActive(false);
 
     // Payments leave the HUD's counters; the exchange pays out over the shop.
@@ -179,41 +182,48 @@ void buildProductWindow(eng::Engine& e, ScriptMainScene& hub) {
     payment(coins, 14);
     auto& crystals = effect(fx, "PlataCrystall", 670, 92, 12, "ui/currency/crystal");
     payment(crystals, 10);
-    auto& obmen = effect(fx, "ObmenParticleCoin", 780, 610, 12, "ui/currency/coin");
-    payment(obmen, 16);
-    hub.PlataCoin = &coins.object();
-    hub.PlataCrystall = &crystals.object();
-    hub.ObmenParticleCoin = &obmen.object();
+    wardrobe.PlataCoin = &coins.object();
+    wardrobe.PlataCrystall = &crystals.object();
+    return fx;
 }
 
-void exchangeRow(eng::GameObject& w, ScriptMainScene& hub) {
+void buildExchangePayout(eng::GameObject& payments, Shop& shop) {
+    auto& obmen = effect(payments, "ObmenParticleCoin", 780, 610, 12, "ui/currency/coin");
+    payment(obmen, 16);
+    shop.ObmenParticleCoin = &obmen.object();
+}
+
+namespace {
+
+void exchangeRow(eng::GameObject& w, Shop& shop) {
     auto& row = ui::image(w, "exchangeRow", "ui/panel/row", UiRect::centered(480, 270, 860, 200));
-    auto& h = hub;
+    auto& h = shop;
     ui::button(row, "minusBtn", "ui/button/icon/minus", UiRect::centered(80, 96, 120, 120), "plusMinus:minus", [&h] {
-        h.PlayPressBtnSound();
+        h.hub.PlayPressBtnSound();
         h.plusMinus("minus");
     });
-    hub.valutaSellRight = &ui::image(row, "valutaSellRight", hub.valuta[1], UiRect::centered(180, 96, 84, 84));
-    hub.txtSellRight = &label(row, "txtSellRight", 64, UiRect::centered(268, 96, 96, 84), ui::kInk);
+    const auto& valuta = shop.wardrobe.valuta;
+    shop.valutaSellRight = &ui::image(row, "valutaSellRight", valuta[1], UiRect::centered(180, 96, 84, 84));
+    shop.txtSellRight = &label(row, "txtSellRight", 64, UiRect::centered(268, 96, 96, 84), ui::kInk);
     ui::button(row, "plusBtn", "ui/button/icon/plus", UiRect::centered(366, 96, 120, 120), "plusMinus:plus", [&h] {
-        h.PlayPressBtnSound();
+        h.hub.PlayPressBtnSound();
         h.plusMinus("plus");
     });
     ui::image(row, "exchangeArrow", "ui/icon/exchange", UiRect::centered(482, 96, 84, 84));
-    hub.valutaBuyLeft = &ui::image(row, "valutaBuyLeft", hub.valuta[0], UiRect::centered(586, 96, 84, 84));
-    hub.txtBuyLeft = &label(row, "txtBuyLeft", 64, UiRect::centered(710, 96, 170, 84), ui::kInk);
-    hub.obmenBtn = &wideButton(w, "obmenBtn", "ui/button/wide_yellow", 480, 470, 1.0f, "wordExchange", "pressObmen",
-                               [&h] {
-                                   h.PlayPressBtnSound();
-                                   h.pressObmen();
-                               });
+    shop.valutaBuyLeft = &ui::image(row, "valutaBuyLeft", valuta[0], UiRect::centered(586, 96, 84, 84));
+    shop.txtBuyLeft = &label(row, "txtBuyLeft", 64, UiRect::centered(710, 96, 170, 84), ui::kInk);
+    shop.obmenBtn = &wideButton(w, "obmenBtn", "ui/button/wide_yellow", 480, 470, 1.0f, "wordExchange", "pressObmen",
+                                [&h] {
+                                    h.hub.PlayPressBtnSound();
+                                    h.pressObmen();
+                                });
 }
 
 struct RewardCard {
     eng::GameObject *count, *take, *mark, *cover, *countdown;
 };
 
-RewardCard rewardCard(eng::GameObject& w, ScriptMainScene& hub, int n, float x, const std::string& pile,
+RewardCard rewardCard(eng::GameObject& w, Shop& shop, int n, float x, const std::string& pile,
                       const std::string& currency) {
     const std::string k = std::to_string(n);
     auto& card = ui::image(w, "cardBuy" + k, "ui/panel/card", UiRect::centered(x, 900, 420, 520));
@@ -225,11 +235,11 @@ RewardCard rewardCard(eng::GameObject& w, ScriptMainScene& hub, int n, float x, 
     c.count = &label(card, "txtCountBuy" + k, 58, UiRect::topLeft(290, 36, 120, 70), ui::kInk);
     c.count->get<eng::Text>()->alignX = eng::HAlign::Left;
     ui::image(card, "pileBuy" + k, pile, UiRect::centered(210, 240, 264, 216));
-    auto& h = hub;
+    auto& h = shop;
     const std::string type = "buy" + k;
     c.take = &ui::button(card, "btnGetBuy" + k, "ui/button/wide_green", UiRect::centered(210, 440, 336, 120),
                          "ShowRewadShop:" + type, [&h, type] {
-                             h.PlayPressBtnSound();
+                             h.hub.PlayPressBtnSound();
                              h.ShowRewadShop(type);
                          });
     c.mark = &ui::image(*c.take, "videoBuy" + k, "ui/mark/video", UiRect::centered(64, 52, 68, 68));
@@ -246,32 +256,31 @@ RewardCard rewardCard(eng::GameObject& w, ScriptMainScene& hub, int n, float x, 
 
 }  // namespace
 
-void buildShopContent(eng::GameObject& shopWindow, ScriptMainScene& hub) {
-    exchangeRow(shopWindow, hub);
-    RewardCard coins = rewardCard(shopWindow, hub, 1, 255, "ui/currency/coin_pile", "ui/currency/coin");
-    RewardCard crystals = rewardCard(shopWindow, hub, 2, 705, "ui/currency/crystal_pile", "ui/currency/crystal");
-    hub.txtCountBuy1 = coins.count;
-    hub.btnGetBuy1 = coins.take;
-    hub.videoBuy1 = coins.mark;
-    hub.shadowBuy1 = coins.cover;
-    hub.timeBuy1 = coins.countdown;
-    hub.txtCountBuy2 = crystals.count;
-    hub.btnGetBuy2 = crystals.take;
-    hub.videoBuy2 = crystals.mark;
-    hub.shadowBuy2 = crystals.cover;
-    hub.timeBuy2 = crystals.countdown;
-    buildProductWindow(shopWindow.engine(), hub);
+void buildShopContent(eng::GameObject& shopWindow, Shop& shop) {
+    exchangeRow(shopWindow, shop);
+    RewardCard coins = rewardCard(shopWindow, shop, 1, 255, "ui/currency/coin_pile", "ui/currency/coin");
+    RewardCard crystals = rewardCard(shopWindow, shop, 2, 705, "ui/currency/crystal_pile", "ui/currency/crystal");
+    shop.txtCountBuy1 = coins.count;
+    shop.btnGetBuy1 = coins.take;
+    shop.videoBuy1 = coins.mark;
+    shop.shadowBuy1 = coins.cover;
+    shop.timeBuy1 = coins.countdown;
+    shop.txtCountBuy2 = crystals.count;
+    shop.btnGetBuy2 = crystals.take;
+    shop.videoBuy2 = crystals.mark;
+    shop.shadowBuy2 = crystals.cover;
+    shop.timeBuy2 = crystals.countdown;
 }
 
-void buildRewardWindowTake(eng::GameObject& rewardWindow, ScriptMainScene& hub) {
-    auto& h = hub;
-    hub.btnGetWindowRew = &ui::button(rewardWindow, "btnGetWindowRew", "ui/button/wide_green",
-                                      UiRect::centered(400, 440, 336, 120), "ShowRewadShop:buy1", [&h] {
-                                          h.PlayPressBtnSound();
-                                          h.ShowRewadShop("buy1");
-                                      });
-    ui::image(*hub.btnGetWindowRew, "videoWindowRew", "ui/mark/video", UiRect::centered(64, 52, 68, 68));
-    label(*hub.btnGetWindowRew, "wordGet", 44, UiRect::centered(196, 52, 200, 70));
+void buildRewardWindowTake(eng::GameObject& rewardWindow, Shop& shop) {
+    auto& h = shop;
+    shop.btnGetWindowRew = &ui::button(rewardWindow, "btnGetWindowRew", "ui/button/wide_green",
+                                       UiRect::centered(400, 440, 336, 120), "ShowRewadShop:buy1", [&h] {
+                                           h.hub.PlayPressBtnSound();
+                                           h.ShowRewadShop("buy1");
+                                       });
+    ui::image(*shop.btnGetWindowRew, "videoWindowRew", "ui/mark/video", UiRect::centered(64, 52, 68, 68));
+    label(*shop.btnGetWindowRew, "wordGet", 44, UiRect::centered(196, 52, 200, 70));
 }
 
 }  // namespace pirouelle

@@ -182,8 +182,8 @@ struct Tour : Game {
     void look(const std::string& moment) {
         audit.walk(moment);
         const bool many = moment.rfind("wardrobe", 0) == 0 || (moment.rfind("product", 0) == 0 && moment != "product window for an advert");
-        if (const char* dir = getenv("TEXTS_SHOTS"); dir && !many) {
-            std::string f = std::string(dir) + "/" + code + "-" + moment + ".png";
+        if (const char* shots = getenv("TEXTS_SHOTS"); shots && !many) {
+            std::string f = std::string(shots) + "/" + code + "-" + moment + ".png";
             for (char& c : f) if (c == ' ' || c == ',') c = '_';
             run({{"cmd", "screenshot"}, {"file", f}});
         }
@@ -269,29 +269,29 @@ struct Tour : Game {
     void wardrobe() {
         auto& h = hub();
         for (const std::string& type : pirouelle::nameTypeCloth()) {
-            h.ChooseTypeCloth(type);
+            h.wardrobe.ChooseTypeCloth(type);
             t.frames(2);
             look("wardrobe " + type);
             if (type == "hair") continue;
             bool price = false, locked = false;
-            for (size_t i = 0; i < h.classWP.size() && !(price && locked); ++i) {
-                const auto& g = h.infoCloth.info[i];
+            for (size_t i = 0; i < h.wardrobe.classWP.size() && !(price && locked); ++i) {
+                const auto& g = h.wardrobe.infoCloth.info[i];
                 bool isLocked = h.progress.level < g.level;
                 if (g.stateCost || (isLocked ? locked : price)) continue;
                 (isLocked ? locked : price) = true;
-                h.classWP[i]->press();
+                h.wardrobe.classWP[i]->press();
                 t.seconds(0.6);
                 look("product window " + type + (isLocked ? " locked" : ""));
                 if (isLocked) {
                     // The advert offer is drawn at random; its wording goes in the same place.
-                    pirouelle::view::setText(h.textCost, h.lng.wordBuyFree);
+                    pirouelle::view::setText(h.wardrobe.textCost, h.lng.wordBuyFree);
                     look("product window for an advert");
                 }
-                h.backFromKassa();
+                h.wardrobe.backFromKassa();
                 t.seconds(0.5);
             }
         }
-        h.ChooseTypeCloth("girl");
+        h.wardrobe.ChooseTypeCloth("girl");
         t.frames(2);
     }
 
@@ -309,10 +309,10 @@ struct Tour : Game {
     }
 
     void rewardWindow() {
-        pirouelle::view::show(hub().BuyWindowPresent);
+        pirouelle::view::show(hub().shop.BuyWindowPresent);
         t.seconds(0.5);
         look("reward window");
-        pirouelle::view::hide(hub().BuyWindowPresent);
+        pirouelle::view::hide(hub().shop.BuyWindowPresent);
     }
 
     // A play scene's start, pause, lose (offer, then the restart plate), winner and after-run panels.

@@ -36,7 +36,7 @@ TEST(DriverLists, FindTellsTheRealPlaceAndScrollBringsAnItemIntoView) {
     g.run({{"cmd", "tap"}, {"name", pet}});
     g.t.frames(2);
     auto& hub = *g.t.engine.scenes().findWithTag("MainCamera")->get<pirouelle::ScriptMainScene>();
-    EXPECT_EQ(hub.typeCloth, "pet") << "the tap reached the type scrolled into view";
+    EXPECT_EQ(hub.wardrobe.typeCloth, "pet") << "the tap reached the type scrolled into view";
 }
 
 TEST(DriverLists, ScrollRefusesWhatIsNoListOrHasNoDistance) {

@@ -49,7 +49,7 @@ struct Hub : Game {
     bool resting(const std::string& prefix) { return active(prefix + "Black") && !active(prefix + "Button"); }
     int runningCountdowns() {
         int n = 0;
-        for (auto& slot : hub().gameSlots) n += t.engine.routines().running(slot.countdown);
+        for (auto& slot : hub().gameMenu.gameSlots) n += t.engine.routines().running(slot.countdown);
         return n;
     }
 };
@@ -177,7 +177,7 @@ TEST(GameMenu, AGameAdvertWatchedToTheEndOpensTheGameAndOneClosedEarlyClosesTheM
             EXPECT_EQ(g.store().getString("Rings"), "close");
             EXPECT_FALSE(g.active("panelGame"));
             EXPECT_EQ(g.runningCountdowns(), 0);
-            for (const auto& slot : g.hub().gameSlots) EXPECT_FALSE(slot.openAdsBtn->activeSelf());
+            for (const auto& slot : g.hub().gameMenu.gameSlots) EXPECT_FALSE(slot.openAdsBtn->activeSelf());
         }
         EXPECT_GT(g.run({{"cmd", "ads"}})["requests"].get<int>(), requests) << "a new game advert is requested";
     }

@@ -84,11 +84,11 @@ TEST(Looks, ASavedLookIsShownLiveAndPutOnAgainAfterARestart) {
     enterHubOnce(g);
     ownEverything(g);
     auto& h = hub(g);
-    h.dressup("blusa", 4, 1);
-    h.dressup("sviter", 2, 1);
-    h.dressup("jubka", 3, 1);
-    h.dressup("ukras", 2, 1);
-    h.dressup("pet", 0, 1);
+    h.outfit.dressup("blusa", 4, 1);
+    h.outfit.dressup("sviter", 2, 1);
+    h.outfit.dressup("jubka", 3, 1);
+    h.outfit.dressup("ukras", 2, 1);
+    h.outfit.dressup("pet", 0, 1);
     g.t.seconds(1);
     const looks::Look saved = looks::current(g.store());
     ASSERT_EQ(saved.at("PathUp"), "blusa/blusa2/5");
@@ -105,8 +105,8 @@ TEST(Looks, ASavedLookIsShownLiveAndPutOnAgainAfterARestart) {
     press(g, "closeLooks");
 
     // Undressed and the hub built again from the stored state, as on the next start.
-    h.dressup("platya", 1, 1);
-    h.dressup("kosa", 0, 1);
+    h.outfit.dressup("platya", 1, 1);
+    h.outfit.dressup("kosa", 0, 1);
     g.t.seconds(1);
     g.run({{"cmd", "load"}, {"scene", "StartScene"}});
     g.t.frames(2);
@@ -163,7 +163,7 @@ TEST(Looks, ALookIsPutOnByTheWardrobesRulesInOneFrame) {
         // She wears something of every kind before, so what the look leaves bare is taken off.
         for (auto [type, num] : std::vector<std::pair<const char*, int>>{
                  {"jince", 1}, {"blusa", 1}, {"kurtka", 2}, {"hvost", 1}, {"access", 1}, {"sumki", 0}, {"pet", 0}})
-            h.dressup(type, num, 0);
+            h.outfit.dressup(type, num, 0);
         looks::write(g.store(), 0, lookOf(c.look));
         press(g, "openLooks");
         g.run({{"cmd", "press"}, {"op", "pressLook:0"}});
@@ -188,7 +188,7 @@ TEST(Looks, SavingOverALookAsksFirst) {
     ownEverything(g);
     const looks::Look first = lookOf({{"PathUp", "blusa/2"}});
     looks::write(g.store(), 1, first);
-    hub(g).dressup("platya", 0, 1);
+    hub(g).outfit.dressup("platya", 0, 1);
     g.t.seconds(1);
     press(g, "openLooks");
     press(g, "saveLook:1");
@@ -282,7 +282,7 @@ TEST(Looks, OddStoredLooksShowEmptySlotsAndDressNothing) {
     ownEverything(g);
     g.store().setString("Look0", good);
     ASSERT_TRUE(looks::read(g.store(), 0)) << "the game's own form is read";
-    hub(g).dressup("jubka", 0, 1);
+    hub(g).outfit.dressup("jubka", 0, 1);
     g.t.seconds(1);
     const looks::Look before = looks::current(g.store());
     for (auto& [name, value] : odd) {

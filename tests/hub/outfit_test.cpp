@@ -157,7 +157,7 @@ TEST(HubOutfit, DressingFollowsTheRulesBetweenGarments) {
     for (const Case& c : cases) {
         Game g("outfit-rule-" + std::to_string(i++), "en");
         enterHubStoring(g, c.stored);
-        for (const Dress& d : c.dress) hub(g).dressup(d.type, d.num, 1);
+        for (const Dress& d : c.dress) hub(g).outfit.dressup(d.type, d.num, 1);
         g.t.seconds(c.wait);
         expectOutfit(g, c.keys, c.sprites, c.name);
         if (c.effect) {
@@ -173,7 +173,7 @@ TEST(HubOutfit, DressingFollowsTheRulesBetweenGarments) {
 TEST(HubOutfit, ADressChosenJustBeforeLeavingIsWornOnReturn) {
     Game g("outfit-dress-leave", "en");
     enterHubStoring(g, {{"PathUp", "blusa/1"}, {"PathDown", "jince/1"}});
-    hub(g).dressup("platya", 2, 1);
+    hub(g).outfit.dressup("platya", 2, 1);
     g.t.seconds(0.2);
     g.run({{"cmd", "press"}, {"op", "loadScreenshot"}});
     g.t.frames(3);
@@ -187,13 +187,13 @@ TEST(HubOutfit, PetsShowTheirOwnEyesAndTail) {
     Game g("outfit-pets", "en");
     enterHubStoring(g);
     for (auto [num, cat] : {std::pair{0, true}, {1, false}, {0, true}}) {
-        hub(g).dressup("pet", num, 1);
+        hub(g).outfit.dressup("pet", num, 1);
         for (const char* part : {"eyeCat", "hvostCat"}) EXPECT_EQ(active(g, part), cat) << part << num;
         for (const char* part : {"eyeDog", "hvostDog"}) EXPECT_EQ(active(g, part), !cat) << part << num;
     }
     EXPECT_EQ(sprite(g, "hvostCat"), "pet/cat_tail");
     EXPECT_EQ(sprite(g, "eyeDog"), "pet/dog_eye");
-    hub(g).offHvostEye();
+    hub(g).outfit.offHvostEye();
     for (const char* part : {"eyeCat", "hvostCat", "eyeDog", "hvostDog"}) EXPECT_FALSE(active(g, part)) << part;
 }
 
@@ -208,7 +208,7 @@ TEST(HubOutfit, TheNextStartRestoresTheSameOutfitSilently) {
     for (const auto& outfit : outfits) {
         Game g("outfit-restore-" + std::to_string(i++), "en");
         enterHubStoring(g);
-        for (const Dress& d : outfit) hub(g).dressup(d.type, d.num, 1);
+        for (const Dress& d : outfit) hub(g).outfit.dressup(d.type, d.num, 1);
         g.t.seconds(1);
         std::map<std::string, std::string> dressed;
         for (const char* layer : kLayers) dressed[layer] = sprite(g, layer);
@@ -329,10 +329,10 @@ TEST(HubOutfit, TheTouchReachesTheTopmostGarmentThere) {
     enterHubStoring(g, {{"PathUp", "blusa/1"}, {"PathSviter", "sviter/1"}});
     auto& h = hub(g);
     // The middle of her chest, where the sweater covers the blouse.
-    eng::Vec3 girl = h.GIRL->worldPosition();
+    eng::Vec3 girl = h.outfit.GIRL->worldPosition();
     eng::Vec2 chest{girl.x, girl.y + (0.5f - 420.0f / 1024.0f) * 6.25f};
-    ASSERT_TRUE(h.pgd_up && h.pgd_up->contains(chest));
-    ASSERT_TRUE(h.pgd_sviter && h.pgd_sviter->contains(chest));
+    ASSERT_TRUE(h.outfit.pgd_up && h.outfit.pgd_up->contains(chest));
+    ASSERT_TRUE(h.outfit.pgd_sviter && h.outfit.pgd_sviter->contains(chest));
     // The first touch takes the sweater off, the second the blouse now on top.
     for (const char* blouse : {"blusa/1", ""}) {
         g.run({{"cmd", "pointer"}, {"action", "down"}, {"world", {chest.x, chest.y}}});
@@ -349,7 +349,7 @@ TEST(HubOutfit, WithAPanelOpenTouchingDoesNothing) {
     enterHubStoring(g, {{"PathUp", "blusa/1"}, {"PathShoes", "shoes/1"}});
     auto& h = hub(g);
     auto& input = g.t.engine.input();
-    auto blouse = g.driver.tapPoint(*h.up);
+    auto blouse = g.driver.tapPoint(*h.outfit.up);
     ASSERT_TRUE(blouse);
     auto touch = [&](eng::Vec2 p) {
         input.pointerDown(p);
@@ -361,14 +361,14 @@ TEST(HubOutfit, WithAPanelOpenTouchingDoesNothing) {
     touch(*blouse);
     EXPECT_EQ(g.store().getString("PathUp"), "blusa/1");
     // A garment put on while the touches are off takes none either.
-    h.dressup("blusa", 2, 1);
+    h.outfit.dressup("blusa", 2, 1);
     touch(*blouse);
     EXPECT_EQ(g.store().getString("PathUp"), "blusa/3");
     h.enabledCollider(true);
     touch(*blouse);
     EXPECT_EQ(g.store().getString("PathUp"), "");
 
-    auto shoes = g.driver.tapPoint(*h.shoes);
+    auto shoes = g.driver.tapPoint(*h.outfit.shoes);
     ASSERT_TRUE(shoes);
     g.run({{"cmd", "press"}, {"op", "openShop"}});
     g.t.seconds(0.5);

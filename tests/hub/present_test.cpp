@@ -65,10 +65,10 @@ TEST(Present, RewardsAndTheOtherCardsFollowTheLevel) {
         h.progress.level = c.level;
         Range real[2], shown[2];
         for (int i = 0; i < 600; ++i) {
-            h.randomRewardPresent();
-            real[h.rndPresent].add(h.sum);
-            h.randomRewardPresentDop(1);
-            shown[h.rndPresent].add(h.sum);
+            h.dailyPresent.randomRewardPresent();
+            real[h.dailyPresent.rndPresent].add(h.dailyPresent.sum);
+            h.dailyPresent.randomRewardPresentDop(1);
+            shown[h.dailyPresent.rndPresent].add(h.dailyPresent.sum);
         }
         EXPECT_EQ(real[0], c.coin) << "level " << c.level;
         EXPECT_EQ(real[1], c.crystall) << "level " << c.level;
@@ -95,7 +95,7 @@ TEST(Present, PickedCardPaysAndTheBoxComesBackAWholeDayLater) {
     g.t.seconds(0.5);
 
     auto& h = hub(g);
-    const int sum = h.sum, kind = h.rndPresent;
+    const int sum = h.dailyPresent.sum, kind = h.dailyPresent.rndPresent;
     EXPECT_EQ(g.object("cardsPresent2")["sprite"], "ui/present/card_face");
     EXPECT_EQ(g.object("summaRewardPresent2")["text"], std::to_string(sum));
     EXPECT_EQ(g.object("imageRewardPresent2")["sprite"], kind ? "ui/currency/crystal" : "ui/currency/coin");
@@ -175,7 +175,7 @@ TEST(Present, OpensWithFireworksAndPaysWithItsSoundThenTheGarmentsTakeTouchesAga
     g.store().setString("PathUp", "blusa/1");
     reloadHub(g);
     auto& h = hub(g);
-    auto blouse = g.driver.tapPoint(*h.up);
+    auto blouse = g.driver.tapPoint(*h.outfit.up);
     ASSERT_TRUE(blouse);
     sounds(g);
 
@@ -184,7 +184,7 @@ TEST(Present, OpensWithFireworksAndPaysWithItsSoundThenTheGarmentsTakeTouchesAga
     const auto opened = sounds(g);
     for (const char* sound : {"panelPresent: appearSound", "effectsAudio: bril4"})
         EXPECT_NE(std::find(opened.begin(), opened.end(), sound), opened.end()) << sound;
-    EXPECT_TRUE(effectAlive(h.salutPresent));
+    EXPECT_TRUE(effectAlive(h.dailyPresent.salutPresent));
     g.t.seconds(1.6);
     touch(g, *blouse);
     EXPECT_EQ(g.store().getString("PathUp"), "blusa/1") << "the open present keeps the garments from touches";
@@ -194,11 +194,11 @@ TEST(Present, OpensWithFireworksAndPaysWithItsSoundThenTheGarmentsTakeTouchesAga
     sounds(g);
     g.run({{"cmd", "press"}, {"op", "pressGetRewardPresent"}});
     g.t.frames(1);
-    const bool crystals = h.rndPresent == 1;
+    const bool crystals = h.dailyPresent.rndPresent == 1;
     const auto payout = sounds(g);
     EXPECT_NE(std::find(payout.begin(), payout.end(), crystals ? "effectsAudio: bril2" : "effectsAudio: bril1"),
               payout.end());
-    EXPECT_TRUE(effectAlive(crystals ? h.crystallGetPresent : h.coinGetPresent));
+    EXPECT_TRUE(effectAlive(crystals ? h.dailyPresent.crystallGetPresent : h.dailyPresent.coinGetPresent));
     g.t.seconds(3.5);
     ASSERT_FALSE(active(g, "panelPresent"));
     touch(g, *blouse);

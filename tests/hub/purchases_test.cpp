@@ -1,5 +1,4 @@
-// Buying garments for coins, crystals or an advert, the exchange, the level-up after a purchase and the
-// shop's timed rewards.
+// Buying garments for coins, crystals or an advert, and the level-up after a purchase.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,43 +20,29 @@ namespace {
 using pirouelle::ClassWindowProduct;
 using pirouelle::InfoCloth;
 using testing_support::Game;
+using testing_support::enterHubAt;
+using testing_support::expectProgress;
 using testing_support::hub;
+using testing_support::HubProgress;
 
 bool shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
 // A tile's parts keep their own state while the list is hidden behind the product window.
 bool on(const eng::GameObject* o) { return o && o->activeSelf(); }
 std::string text(Game& g, const std::string& name) { return g.object(name)["text"].get<std::string>(); }
-bool interactable(Game& g, const std::string& name) { return g.object(name)["interactable"].get<bool>(); }
-
-struct Progress {
-    int level = 1, experience = 0, coin = 120, crystall = 5, endGame = 0;
-};
 
 // A second after the hub opens: its windows have settled.
 constexpr int kSettle = 60;
 
-// The hub on a later start with that progress; the shop advert has loaded.
-void enterHubAt(Game& g, const Progress& p = {}) {
-    testing_support::enterHubWith(g, [&](eng::Store& s) {
-        s.setInt("Level", p.level);
-        s.setInt("Experience", p.experience);
-        s.setInt("Coin", p.coin);
-        s.setInt("Crystall", p.crystall);
-        s.setInt("EndGameExp", p.endGame);
-    }, kSettle);
-}
-
-
 // Most type buttons lie beyond the row's visible part: the button's operation is called directly.
 void choose(Game& g, const std::string& type) {
-    hub(g).ChooseTypeCloth(type);
+    hub(g).wardrobe.ChooseTypeCloth(type);
     g.t.frames(2);
 }
 
 // Opens the product window of that garment and presses buy; the purchase animation runs out.
 void buy(Game& g, const std::string& type, int index) {
     choose(g, type);
-    hub(g).classWP.at(size_t(index))->press();
+    hub(g).wardrobe.classWP.at(size_t(index))->press();
     g.t.frames(30);
     g.run({{"cmd", "press"}, {"op", "pressBuy"}});
     g.t.seconds(2);
@@ -67,16 +52,6 @@ InfoCloth stored(Game& g, const std::string& key) {
     InfoCloth c;
     EXPECT_TRUE(pirouelle::fromJson(g.store().getString(key), c)) << key;
     return c;
-}
-
-void expectProgress(Game& g, const Progress& p, const std::string& what) {
-    auto& s = g.store();
-    EXPECT_EQ(s.getInt("Level"), p.level) << what;
-    EXPECT_EQ(s.getInt("Experience"), p.experience) << what;
-    EXPECT_EQ(s.getInt("Coin"), p.coin) << what;
-    EXPECT_EQ(s.getInt("Crystall"), p.crystall) << what;
-    EXPECT_EQ(text(g, "txtCoin"), std::to_string(p.coin)) << what;
-    EXPECT_EQ(text(g, "txtCrystall"), std::to_string(p.crystall)) << what;
 }
 
 TEST(Purchase, FirstJinceFromAFirstStartChangesOnlyThatGarment) {
@@ -91,10 +66,10 @@ TEST(Purchase, FirstJinceFromAFirstStartChangesOnlyThatGarment) {
         if (key == "jince") expected.info[0] = {1, 20, 0, true, false};
         EXPECT_EQ(stored(g, key), expected) << key;
     }
-    auto& t = *hub(g).classWP[0];
+    auto& t = *hub(g).wardrobe.classWP[0];
     EXPECT_TRUE(on(t.galka) && on(t.kupleno) && !on(t.cost));
-    EXPECT_FALSE(shown(hub(g).kassa)) << "the product window closes after the purchase";
-    EXPECT_TRUE(shown(hub(g).scrollProduct));
+    EXPECT_FALSE(shown(hub(g).wardrobe.kassa)) << "the product window closes after the purchase";
+    EXPECT_TRUE(shown(hub(g).wardrobe.scrollProduct));
 }
 
 // The purchase animation is switched off with its window, halfway through nothing: the next garment shown
@@ -106,20 +81,20 @@ TEST(Purchase, TheNextGarmentShownAfterAPurchaseAppearsWhole) {
     g.t.seconds(1);
     buy(g, "jince", 0);
     choose(g, "blusa");
-    hub(g).classWP.at(0)->press();
+    hub(g).wardrobe.classWP.at(0)->press();
     g.t.seconds(1);
     const auto picture = g.object("pictureChooseProduct");
     ASSERT_TRUE(picture["active"].get<bool>());
     EXPECT_EQ(picture["sprite"], "PICTURE/blusa/1");
     EXPECT_FLOAT_EQ(picture["color"][3].get<float>(), 1.0f) << "drawn at full strength";
-    EXPECT_FLOAT_EQ(hub(g).pictureChooseProduct->transform.localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(hub(g).wardrobe.pictureChooseProduct->transform.localScale.x, 1.0f);
 }
 
 TEST(Purchase, PaysCoinsWithinTheLevelAndCrystalsAboveIt) {
     struct Case {
         const char* type;
         int index;
-        Progress before, after;
+        HubProgress before, after;
     } cases[] = {
         {"eye", 1, {1, 0, 120, 5}, {1, 7, 120, 2}},       // level 2, 3 crystals, opened early
         {"jince", 3, {3, 10, 120, 5}, {3, 22, 75, 5}},    // level 3, 45 coins
@@ -156,7 +131,7 @@ TEST(Purchase, ChargesTheGamesOwnPriceWhateverTheStoredListSays) {
             g.store().setString("jince", jinceWith(3, change));
             reloadHub(g, kSettle);
             buy(g, "jince", 3);
-            const Progress after = level == 3 ? Progress{3, 12, 75, 5} : Progress{1, 7, 120, 2};
+            const HubProgress after = level == 3 ? HubProgress{3, 12, 75, 5} : HubProgress{1, 7, 120, 2};
             expectProgress(g, after, change.dump() + " at level " + std::to_string(level));
             EXPECT_EQ(stored(g, "jince").info[3].costCoin, 45) << "stored back in the game's own form";
         }
@@ -185,7 +160,7 @@ TEST(Purchase, AStoredListKeepsItsPurchasesWhenItIsOddlyWrittenOrSized) {
         reloadHub(g, kSettle);
         choose(g, "jince");
         EXPECT_EQ(stored(g, "jince"), owned) << text;
-        EXPECT_EQ(hub(g).classWP.size(), owned.info.size()) << text;
+        EXPECT_EQ(hub(g).wardrobe.classWP.size(), owned.info.size()) << text;
     }
 }
 
@@ -193,15 +168,15 @@ TEST(Purchase, TooLittleMoneyOpensTheShopAndBuysNothing) {
     struct Case {
         const char* type;
         int index;
-        Progress p;
+        HubProgress p;
     } cases[] = {{"platya", 1, {1, 0, 39, 5}}, {"eye", 5, {1, 0, 120, 5}}};  // 40 coins; 6 crystals
     for (const Case& c : cases) {
         Game g("buy-short", "en");
         enterHubAt(g, c.p);
         buy(g, c.type, c.index);
         auto& h = hub(g);
-        EXPECT_TRUE(shown(h.panelShop)) << c.type;
-        EXPECT_FALSE(shown(h.kassa)) << c.type;
+        EXPECT_TRUE(shown(h.shop.panelShop)) << c.type;
+        EXPECT_FALSE(shown(h.wardrobe.kassa)) << c.type;
         expectProgress(g, c.p, c.type);
         EXPECT_FALSE(stored(g, c.type).info[size_t(c.index)].stateCost) << c.type;
     }
@@ -215,7 +190,7 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_EQ(g.store().getInt("Experience"), 3);
     g.t.seconds(12);  // the level-up sequence with its gifts
     expectProgress(g, {2, 3, 120 - 20 + 30, 5 + 1}, "after the level-up");
-    auto& t = *hub(g).classWP.at(1);  // jince 2 is level 2: no longer locked
+    auto& t = *hub(g).wardrobe.classWP.at(1);  // jince 2 is level 2: no longer locked
     EXPECT_FALSE(on(t.closedBtn));
     EXPECT_EQ(pirouelle::view::text(t.cost), "25");
     EXPECT_TRUE(on(t.newww));
@@ -230,21 +205,6 @@ TEST(Purchase, ReachingTheTargetRunsTheLevelUpAndRebuildsTheList) {
     EXPECT_FALSE(shown(mark));
 }
 
-TEST(Shop, AShopAdvertThatDidNotFillIsAskedForAgainAtTheNextOpening) {
-    Game g("shop-advert-again", "en");
-    enterHub(g);
-    g.run({{"cmd", "ads"}, {"mode", "none"}});
-    reloadHub(g);
-    g.t.seconds(2);
-    auto* ad = pirouelle::findAdvert(g.t.engine);
-    ASSERT_NE(ad, nullptr);
-    ASSERT_FALSE(ad->getActiveShop());
-    g.run({{"cmd", "ads"}, {"mode", "fill"}});
-    g.run({{"cmd", "press"}, {"op", "openShop"}});
-    g.t.seconds(2);
-    EXPECT_TRUE(ad->getActiveShop()) << "the reward's button has an advert behind it again";
-}
-
 // Whatever a purchase earns is stored in the frame the garment becomes owned: its price, its experience,
 // and a level it reaches with that level's gifts. The counters count it in later; leaving for the photo
 // scene before they do loses nothing.
@@ -252,7 +212,7 @@ TEST(Purchase, OwnershipPaymentExperienceAndLevelGiftsAreStoredInTheFrameOfTheBu
     struct Case {
         const char* type;
         int index;
-        Progress before, after;
+        HubProgress before, after;
     } cases[] = {
         {"jince", 0, {1, 0, 120, 5}, {1, 5, 100, 5}},            // coins
         {"eye", 1, {1, 0, 120, 5}, {1, 7, 120, 2}},              // crystals
@@ -262,7 +222,7 @@ TEST(Purchase, OwnershipPaymentExperienceAndLevelGiftsAreStoredInTheFrameOfTheBu
         Game g("buy-atomic", "en");
         enterHubAt(g, c.before);
         choose(g, c.type);
-        hub(g).classWP.at(size_t(c.index))->press();
+        hub(g).wardrobe.classWP.at(size_t(c.index))->press();
         g.t.frames(30);
         g.run({{"cmd", "press"}, {"op", "pressBuy"}});
         auto& s = g.store();
@@ -291,7 +251,7 @@ TEST(Purchase, ALockedTileOpenedAfterALevelUpChargesWhatItsWindowShowed) {
     enterHubAt(g, {1, 48, 120, 5});
     buy(g, "jince", 0);  // level 2; jince 2 (level 2, 2 crystals or 25 coins) still shows its lock
     ASSERT_EQ(g.store().getInt("Level"), 2);
-    ClassWindowProduct& tile = *hub(g).classWP.at(1);
+    ClassWindowProduct& tile = *hub(g).wardrobe.classWP.at(1);
     ASSERT_TRUE(on(tile.closedBtn));
     tile.press();
     g.t.frames(30);
@@ -317,8 +277,8 @@ TEST(Purchase, AGarmentTakenForAnAdvertCostsNothing) {
     auto& h = hub(g);
     ClassWindowProduct* offered = nullptr;
     for (int round = 0; round < 100 && !offered; ++round) {
-        h.ChooseTypeCloth("blusa");
-        for (ClassWindowProduct* t : h.classWP)
+        h.wardrobe.ChooseTypeCloth("blusa");
+        for (ClassWindowProduct* t : h.wardrobe.classWP)
             if (t->freeFlag) offered = t;
     }
     ASSERT_NE(offered, nullptr);
@@ -327,11 +287,11 @@ TEST(Purchase, AGarmentTakenForAnAdvertCostsNothing) {
     g.t.frames(30);
     EXPECT_EQ(text(g, "textCost"), "Free for a video");
     g.run({{"cmd", "press"}, {"op", "pressBuy"}});
-    EXPECT_EQ(h.typeReward, "cloth");
+    EXPECT_EQ(h.shop.typeReward, "cloth");
     g.t.seconds(eng::AdNetwork::kRewardSeconds + 4);
     expectProgress(g, {1, 7, 120, 5}, "advert garment");
     EXPECT_TRUE(stored(g, "blusa").info[id].stateCost);
-    EXPECT_FALSE(shown(h.kassa));
+    EXPECT_FALSE(shown(h.wardrobe.kassa));
 }
 
 TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
@@ -340,8 +300,8 @@ TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
     auto& h = hub(g);
     ClassWindowProduct* offered = nullptr;
     for (int round = 0; round < 100 && !offered; ++round) {
-        h.ChooseTypeCloth("shoes");
-        for (ClassWindowProduct* t : h.classWP)
+        h.wardrobe.ChooseTypeCloth("shoes");
+        for (ClassWindowProduct* t : h.wardrobe.classWP)
             if (t->freeFlag) offered = t;
     }
     ASSERT_NE(offered, nullptr);
@@ -351,65 +311,12 @@ TEST(Purchase, AnAdvertClosedEarlyReturnsToTheSameList) {
     g.t.seconds(2);
     g.run({{"cmd", "ads"}, {"close", true}});
     g.t.frames(3);
-    EXPECT_FALSE(shown(h.kassa));
-    EXPECT_TRUE(shown(h.scrollProduct));
-    EXPECT_EQ(h.typeCloth, "shoes");
-    EXPECT_EQ(h.classWP.size(), 15u);
+    EXPECT_FALSE(shown(h.wardrobe.kassa));
+    EXPECT_TRUE(shown(h.wardrobe.scrollProduct));
+    EXPECT_EQ(h.wardrobe.typeCloth, "shoes");
+    EXPECT_EQ(h.wardrobe.classWP.size(), 15u);
     EXPECT_FALSE(stored(g, "shoes").info[id].stateCost);
     expectProgress(g, {1, 0, 120, 5}, "advert closed");
-}
-
-TEST(Exchange, GivesTheLevelsRateAndKeepsTheAmountWithinTheCrystals) {
-    Game g("exchange", "en");
-    enterHubAt(g, {3, 0, 100, 4});
-    g.run({{"cmd", "press"}, {"op", "openShop"}});
-    g.t.frames(30);
-    struct Step {
-        const char* op;
-        const char* crystals;
-        const char* coins;
-    } steps[] = {{"plusMinus:minus", "1", "20"}, {"plusMinus:plus", "2", "40"}, {"plusMinus:plus", "3", "60"},
-                 {"plusMinus:plus", "4", "80"},  {"plusMinus:plus", "4", "80"}, {"plusMinus:minus", "3", "60"},
-                 {"plusMinus:plus", "4", "80"}};
-    for (const Step& s : steps) {
-        g.run({{"cmd", "press"}, {"op", s.op}});
-        EXPECT_EQ(text(g, "txtSellRight"), s.crystals) << s.op;
-        EXPECT_EQ(text(g, "txtBuyLeft"), s.coins) << s.op;
-    }
-    g.run({{"cmd", "press"}, {"op", "pressObmen"}});
-    expectProgress(g, {3, 0, 180, 0}, "exchange of 4");
-    EXPECT_FALSE(interactable(g, "obmenBtn")) << "no crystals left";
-    EXPECT_EQ(text(g, "txtSellRight"), "0");
-    EXPECT_EQ(text(g, "txtBuyLeft"), "0");
-    g.run({{"cmd", "press"}, {"op", "plusMinus:plus"}});
-    EXPECT_EQ(text(g, "txtSellRight"), "0");
-}
-
-TEST(TimedRewards, CountDownFromTheTakenTimeAndOfferTheLevelsAmount) {
-    Game g("timed", "en");
-    enterHubAt(g, {2, 0, 120, 5});
-    g.store().setString("TimeBuy1", g.t.engine.clock().nowText());
-    g.run({{"cmd", "clock"}, {"advance", 40 * 60}});
-    g.run({{"cmd", "press"}, {"op", "openShop"}});
-    g.t.frames(2);
-    auto& h = hub(g);
-    EXPECT_EQ(text(g, "timeBuy1"), "00:05:00");
-    EXPECT_EQ(text(g, "txtCountBuy1"), "60");
-    EXPECT_TRUE(shown(h.shadowBuy1));
-    EXPECT_FALSE(shown(h.btnGetBuy1));
-    g.t.seconds(1.02);
-    EXPECT_EQ(text(g, "timeBuy1"), "00:04:59");
-    g.t.seconds(300);
-    EXPECT_FALSE(shown(h.shadowBuy1));
-    ASSERT_TRUE(shown(h.btnGetBuy1));
-
-    g.run({{"cmd", "press"}, {"op", "ShowRewadShop:buy1"}});
-    g.t.seconds(eng::AdNetwork::kRewardSeconds + 2);
-    expectProgress(g, {2, 0, 180, 5}, "coin reward");
-    EXPECT_LE(g.t.engine.clock().secondsSince(g.store().getString("TimeBuy1")), 2) << "taken just now";
-    EXPECT_TRUE(shown(h.shadowBuy1)) << "the reward rests again";
-    EXPECT_EQ(text(g, "timeBuy1").substr(0, 5), "00:44");
-    EXPECT_EQ(text(g, "txtCountBuy2"), "3");
 }
 
 }  // namespace

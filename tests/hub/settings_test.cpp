@@ -87,7 +87,7 @@ TEST(Settings, ChoosingALanguageStoresItAndRewritesEveryHubTextAtOnce) {
     }
     EXPECT_NE(fr.wordSettings, record(g, "en").wordSettings);
 
-    auto& drop = *hub(g).drop->get<eng::Dropdown>();
+    auto& drop = *hub(g).settings.drop->get<eng::Dropdown>();
     const std::tuple<int, const char*, int> entries[] = {{0, "en", 0}, {2, "ru_RU", 2}, {3, "es", 3},
                                                          {4, "pt", 4}, {5, "in", 5},    {6, "hi", 6}};
     for (auto [entry, code, index] : entries) {
@@ -98,8 +98,8 @@ TEST(Settings, ChoosingALanguageStoresItAndRewritesEveryHubTextAtOnce) {
     }
     // A label the game does not know is Hindi.
     drop.setValueWithoutNotify(0);
-    pirouelle::view::setText(hub(g).labelDrop, "Deutsch");
-    hub(g).changeValueLang();
+    pirouelle::view::setText(hub(g).settings.labelDrop, "Deutsch");
+    hub(g).settings.changeValueLang();
     EXPECT_EQ(g.store().getString("Lang"), "hi");
     EXPECT_EQ(g.store().getInt("NumListLang"), 6);
 }
@@ -110,15 +110,15 @@ TEST(Settings, OpeningShowsTheStoredLanguageAndPutsTheProductWindowAway) {
     g.store().setString("Lang", "pt");
     g.store().setInt("NumListLang", 4);
     reloadHub(g);
-    hub(g).ChooseTypeCloth("blusa");
-    hub(g).classWP.at(0)->press();
+    hub(g).wardrobe.ChooseTypeCloth("blusa");
+    hub(g).wardrobe.classWP.at(0)->press();
     g.t.frames(2);
     ASSERT_TRUE(active(g, "kassa"));
-    hub(g).openSetting();  // the product window covers the settings button: called as a binding would
+    hub(g).settings.openSetting();  // the product window covers the settings button: called as a binding would
     g.t.seconds(0.5);
     EXPECT_FALSE(active(g, "kassa"));
     EXPECT_EQ(g.object("labelDrop")["text"], "Português");
-    EXPECT_EQ(hub(g).drop->get<eng::Dropdown>()->value(), 4);
+    EXPECT_EQ(hub(g).settings.drop->get<eng::Dropdown>()->value(), 4);
     EXPECT_EQ(g.store().getString("Lang"), "pt") << "showing the language does not choose it again";
 }
 
@@ -144,7 +144,7 @@ TEST(Settings, AnUnknownLanguageReadsAsEnglishAndTheDropdownFollowsTheLanguage) 
         reloadHub(g);
         EXPECT_EQ(g.object("wordShop")["text"], c.shop) << "Lang = " << c.lang;
         openSettings(g);
-        EXPECT_EQ(hub(g).drop->get<eng::Dropdown>()->value(), c.index) << "Lang = " << c.lang;
+        EXPECT_EQ(hub(g).settings.drop->get<eng::Dropdown>()->value(), c.index) << "Lang = " << c.lang;
         EXPECT_EQ(g.object("labelDrop")["text"], c.label) << "Lang = " << c.lang;
         EXPECT_EQ(g.store().getString("Lang"), c.lang) << "reading does not choose a language";
     }
@@ -207,7 +207,7 @@ TEST(Tutorial, LanguageChangesReachItsTextsOnlyWhileItIsShown) {
     Game g("tutorial-lang", "en");
     g.play();
     pirouelle::Lang en = record(g, "en"), fr = record(g, "fr");
-    auto& drop = *hub(g).drop->get<eng::Dropdown>();
+    auto& drop = *hub(g).settings.drop->get<eng::Dropdown>();
     drop.setValue(1);
     EXPECT_EQ(g.object("wordLearnPhrase1")["text"], fr.wordLearnPhrase1);
 
@@ -231,7 +231,7 @@ TEST(Tutorial, ThreeStepsEachMovedOnByATap) {
     EXPECT_FALSE(active(g, "startHelloText"));
     EXPECT_TRUE(active(g, "step1"));
     g.t.seconds(0.3);
-    EXPECT_TRUE(hub(g).fingerLearn1->get<eng::Animator>()->isInState("Tap"));
+    EXPECT_TRUE(hub(g).settings.fingerLearn1->get<eng::Animator>()->isInState("Tap"));
 
     g.run({{"cmd", "press"}, {"op", "playCircle1"}});
     EXPECT_TRUE(active(g, "circle1"));
@@ -241,7 +241,7 @@ TEST(Tutorial, ThreeStepsEachMovedOnByATap) {
     EXPECT_FALSE(active(g, "step1"));
     EXPECT_TRUE(active(g, "step2"));
     g.t.seconds(0.3);
-    EXPECT_TRUE(hub(g).fingerLearn2->get<eng::Animator>()->isInState("Tap"));
+    EXPECT_TRUE(hub(g).settings.fingerLearn2->get<eng::Animator>()->isInState("Tap"));
 
     g.run({{"cmd", "press"}, {"op", "playCircle2"}});
     g.t.seconds(2);

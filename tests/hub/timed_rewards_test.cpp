@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::enterHubAt;
+using testing_support::expectProgress;
 using testing_support::Game;
 using testing_support::hub;
 
@@ -66,8 +68,8 @@ TEST(TimedRewards, EachRewardRestsItsLevelsTimeAndOffersItsLevelsAmount) {
         auto& h = hub(g);
         EXPECT_EQ(text(g, "timeBuy" + n), c.countdown) << "reward " << n << " at level " << c.level;
         EXPECT_EQ(text(g, "txtCountBuy" + n), c.amount) << "reward " << n << " at level " << c.level;
-        EXPECT_TRUE(shown(c.reward == 1 ? h.shadowBuy1 : h.shadowBuy2)) << "reward " << n;
-        EXPECT_FALSE(shown(c.reward == 1 ? h.btnGetBuy1 : h.btnGetBuy2)) << "reward " << n;
+        EXPECT_TRUE(shown(c.reward == 1 ? h.shop.shadowBuy1 : h.shop.shadowBuy2)) << "reward " << n;
+        EXPECT_FALSE(shown(c.reward == 1 ? h.shop.btnGetBuy1 : h.shop.btnGetBuy2)) << "reward " << n;
     }
 }
 
@@ -87,7 +89,7 @@ TEST(TimedRewards, AnOddTakenTimeRestsTheRewardOnceForItsLength) {
         g.run({{"cmd", "clock"}, {"advance", 2 * 3600}});
         openShop(g);
         g.t.seconds(2);
-        EXPECT_FALSE(shown(hub(g).shadowBuy2)) << "ready after its two hours: " << date;
+        EXPECT_FALSE(shown(hub(g).shop.shadowBuy2)) << "ready after its two hours: " << date;
         g.run({{"cmd", "press"}, {"op", "closeShop"}});
         g.t.seconds(2);
     }
@@ -101,9 +103,9 @@ TEST(TimedRewards, TheCrystalRewardAtLevelFivePaysFiveAndRestsTwoHoursAgain) {
     openShop(g);
     g.t.seconds(1);
     auto& h = hub(g);
-    ASSERT_TRUE(shown(h.btnGetBuy2));
-    EXPECT_FALSE(shown(h.shadowBuy2));
-    EXPECT_TRUE(markMoving(h.videoBuy2));
+    ASSERT_TRUE(shown(h.shop.btnGetBuy2));
+    EXPECT_FALSE(shown(h.shop.shadowBuy2));
+    EXPECT_TRUE(markMoving(h.shop.videoBuy2));
     const int crystall = g.store().getInt("Crystall"), coin = g.store().getInt("Coin");
 
     watchAdvert(g, "buy2");
@@ -112,8 +114,8 @@ TEST(TimedRewards, TheCrystalRewardAtLevelFivePaysFiveAndRestsTwoHoursAgain) {
     EXPECT_EQ(text(g, "txtCrystall"), std::to_string(crystall + 5));
     EXPECT_LE(g.t.engine.clock().secondsSince(g.store().getString("TimeBuy2")), int64_t(eng::AdNetwork::kRewardSeconds) + 1);
     g.t.seconds(2);
-    EXPECT_TRUE(shown(h.shadowBuy2)) << "the reward rests again";
-    EXPECT_FALSE(shown(h.btnGetBuy2));
+    EXPECT_TRUE(shown(h.shop.shadowBuy2)) << "the reward rests again";
+    EXPECT_FALSE(shown(h.shop.btnGetBuy2));
     EXPECT_EQ(text(g, "timeBuy2").substr(0, 5), "01:59");
 }
 
@@ -127,15 +129,15 @@ TEST(TimedRewards, WithoutAnAdvertTheCoverGoesButTheTakeButtonWaitsForOne) {
     auto& h = hub(g);
     EXPECT_EQ(text(g, "timeBuy1"), "00:00:02");
     g.t.seconds(3);
-    EXPECT_FALSE(shown(h.shadowBuy1)) << "the wait is over";
-    EXPECT_FALSE(shown(h.btnGetBuy1)) << "but there is no advert to take it with";
-    EXPECT_FALSE(markMoving(h.videoBuy1));
+    EXPECT_FALSE(shown(h.shop.shadowBuy1)) << "the wait is over";
+    EXPECT_FALSE(shown(h.shop.btnGetBuy1)) << "but there is no advert to take it with";
+    EXPECT_FALSE(markMoving(h.shop.videoBuy1));
 
     g.run({{"cmd", "ads"}, {"mode", "fill"}});
     h.ad->CreateAndLoadRewardedAdShop();
     g.t.seconds(eng::AdNetwork::kLoadSeconds + 0.1);
-    EXPECT_TRUE(shown(h.btnGetBuy1)) << "the button comes with the advert";
-    EXPECT_TRUE(markMoving(h.videoBuy1));
+    EXPECT_TRUE(shown(h.shop.btnGetBuy1)) << "the button comes with the advert";
+    EXPECT_TRUE(markMoving(h.shop.videoBuy1));
 }
 
 TEST(RewardWindow, OffersTheReadyCoinRewardOnlyWhenNoPresentWaits) {
@@ -154,8 +156,8 @@ TEST(RewardWindow, OffersTheReadyCoinRewardOnlyWhenNoPresentWaits) {
         takenAgo(g, "TimeBuy1", c.takenMinutesAgo * 60);
         startHub(g, 2, c.presentWaiting);
         g.t.seconds(1);
-        EXPECT_EQ(shown(hub(g).BuyWindowPresent), c.window) << c.what;
-        EXPECT_EQ(shown(hub(g).present), c.presentWaiting) << c.what;
+        EXPECT_EQ(shown(hub(g).shop.BuyWindowPresent), c.window) << c.what;
+        EXPECT_EQ(shown(hub(g).dailyPresent.present), c.presentWaiting) << c.what;
         if (c.window) {
             EXPECT_EQ(text(g, "txtWindowCountPresent"), "60") << "the level's coin amount";
         }
@@ -169,17 +171,17 @@ TEST(RewardWindow, TakingItPaysAndRestartsTheShopsCoinReward) {
     startHub(g, 1, false);
     g.t.seconds(1);
     auto& h = hub(g);
-    ASSERT_TRUE(shown(h.BuyWindowPresent));
+    ASSERT_TRUE(shown(h.shop.BuyWindowPresent));
     EXPECT_EQ(text(g, "txtWindowCountPresent"), "40");
     const int coin = g.store().getInt("Coin");
 
     watchAdvert(g, "buy1");
-    EXPECT_FALSE(shown(h.BuyWindowPresent));
+    EXPECT_FALSE(shown(h.shop.BuyWindowPresent));
     EXPECT_EQ(g.store().getInt("Coin"), coin + 40);
     EXPECT_EQ(text(g, "txtCoin"), std::to_string(coin + 40));
     g.t.seconds(2);
     openShop(g);
-    EXPECT_TRUE(shown(h.shadowBuy1)) << "the shop's coin reward rests from the window's take";
+    EXPECT_TRUE(shown(h.shop.shadowBuy1)) << "the shop's coin reward rests from the window's take";
     EXPECT_EQ(text(g, "timeBuy1").substr(0, 5), "00:29");
 }
 
@@ -197,25 +199,52 @@ TEST(RewardWindow, AdvertsLeftEarlyPayNothing) {
     g.t.seconds(1);
     g.run({{"cmd", "ads"}, {"close", true}});
     g.t.frames(3);
-    EXPECT_FALSE(shown(h.BuyWindowPresent));
+    EXPECT_FALSE(shown(h.shop.BuyWindowPresent));
     EXPECT_EQ(g.store().all(), before);
 
     // From the shop's crystal reward: both take buttons go and the shop closes.
     takenAgo(g, "TimeBuy2", 120 * 60);
     openShop(g);
     g.t.seconds(1);
-    ASSERT_TRUE(shown(h.btnGetBuy2));
+    ASSERT_TRUE(shown(h.shop.btnGetBuy2));
     const auto inShop = g.store().all();
     g.run({{"cmd", "press"}, {"op", "ShowRewadShop:buy2"}});
     g.t.seconds(1);
     g.run({{"cmd", "ads"}, {"close", true}});
     g.t.frames(3);
-    EXPECT_FALSE(shown(h.btnGetBuy1));
-    EXPECT_FALSE(shown(h.btnGetBuy2));
+    EXPECT_FALSE(shown(h.shop.btnGetBuy1));
+    EXPECT_FALSE(shown(h.shop.btnGetBuy2));
     g.t.seconds(1);
-    EXPECT_FALSE(shown(h.panelShop));
+    EXPECT_FALSE(shown(h.shop.panelShop));
     EXPECT_EQ(g.store().all(), inShop);
     EXPECT_TRUE(h.ad->getActiveShop()) << "a new advert was asked for";
+}
+
+TEST(TimedRewards, CountDownFromTheTakenTimeAndOfferTheLevelsAmount) {
+    Game g("timed", "en");
+    enterHubAt(g, {2, 0, 120, 5});
+    g.store().setString("TimeBuy1", g.t.engine.clock().nowText());
+    g.run({{"cmd", "clock"}, {"advance", 40 * 60}});
+    g.run({{"cmd", "press"}, {"op", "openShop"}});
+    g.t.frames(2);
+    auto& h = hub(g);
+    EXPECT_EQ(text(g, "timeBuy1"), "00:05:00");
+    EXPECT_EQ(text(g, "txtCountBuy1"), "60");
+    EXPECT_TRUE(shown(h.shop.shadowBuy1));
+    EXPECT_FALSE(shown(h.shop.btnGetBuy1));
+    g.t.seconds(1.02);
+    EXPECT_EQ(text(g, "timeBuy1"), "00:04:59");
+    g.t.seconds(300);
+    EXPECT_FALSE(shown(h.shop.shadowBuy1));
+    ASSERT_TRUE(shown(h.shop.btnGetBuy1));
+
+    g.run({{"cmd", "press"}, {"op", "ShowRewadShop:buy1"}});
+    g.t.seconds(eng::AdNetwork::kRewardSeconds + 2);
+    expectProgress(g, {2, 0, 180, 5}, "coin reward");
+    EXPECT_LE(g.t.engine.clock().secondsSince(g.store().getString("TimeBuy1")), 2) << "taken just now";
+    EXPECT_TRUE(shown(h.shop.shadowBuy1)) << "the reward rests again";
+    EXPECT_EQ(text(g, "timeBuy1").substr(0, 5), "00:44");
+    EXPECT_EQ(text(g, "txtCountBuy2"), "3");
 }
 
 }  // namespace

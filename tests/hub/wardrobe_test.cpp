@@ -28,11 +28,11 @@ void enterHub(Game& g, int level) {
     testing_support::enterHubWith(g, [&](eng::Store& s) { s.setInt("Level", level); });
 }
 
-ClassWindowProduct& tile(Game& g, int id) { return *hub(g).classWP.at(size_t(id)); }
+ClassWindowProduct& tile(Game& g, int id) { return *hub(g).wardrobe.classWP.at(size_t(id)); }
 
 // Most type buttons lie beyond the row's visible part: the button's operation is called directly.
 void choose(Game& g, const std::string& type) {
-    hub(g).ChooseTypeCloth(type);
+    hub(g).wardrobe.ChooseTypeCloth(type);
     g.t.frames(2);
 }
 
@@ -48,8 +48,8 @@ TEST(Wardrobe, OpensOnTheGirlWithBothOwnedAndTicked) {
     g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
     auto& h = hub(g);
     EXPECT_EQ(g.object("textNameTypeCloth")["text"], "Skin");
-    ASSERT_EQ(h.classWP.size(), 2u);
-    for (ClassWindowProduct* t : h.classWP) {
+    ASSERT_EQ(h.wardrobe.classWP.size(), 2u);
+    for (ClassWindowProduct* t : h.wardrobe.classWP) {
         EXPECT_TRUE(on(t->galka));
         EXPECT_TRUE(on(t->kupleno));
         EXPECT_EQ(g.object("kupleno")["text"], "Owned");
@@ -64,20 +64,20 @@ TEST(Wardrobe, HairShowsTheStylesAndAStyleItsGarmentsWithTheWayBack) {
     g.run({{"cmd", "press"}, {"op", "closePanelStartGame"}});
     auto& h = hub(g);
     choose(g, "hair");
-    EXPECT_TRUE(shown(h.scrollTypeHair));
-    EXPECT_FALSE(shown(h.scrollProduct));
+    EXPECT_TRUE(shown(h.wardrobe.scrollTypeHair));
+    EXPECT_FALSE(shown(h.wardrobe.scrollProduct));
     EXPECT_EQ(g.object("textNameTypeCloth")["text"], "Hair");
     choose(g, "kare");
-    EXPECT_TRUE(shown(h.scrollProduct));
-    EXPECT_TRUE(shown(h.backFromHair));
+    EXPECT_TRUE(shown(h.wardrobe.scrollProduct));
+    EXPECT_TRUE(shown(h.wardrobe.backFromHair));
     EXPECT_EQ(g.object("textNameTypeCloth")["text"], "Hair") << "a style keeps the hair type's title";
-    EXPECT_EQ(h.classWP.size(), 5u);
+    EXPECT_EQ(h.wardrobe.classWP.size(), 5u);
     EXPECT_EQ(g.object("iconka")["sprite"], "PICTURE/hair/kare/1");
     g.run({{"cmd", "press"}, {"op", "pressBackFromHair"}});
-    EXPECT_TRUE(shown(h.scrollTypeHair));
-    EXPECT_FALSE(shown(h.backFromHair));
+    EXPECT_TRUE(shown(h.wardrobe.scrollTypeHair));
+    EXPECT_FALSE(shown(h.wardrobe.backFromHair));
     choose(g, "blusa");
-    EXPECT_FALSE(shown(h.backFromHair));
+    EXPECT_FALSE(shown(h.wardrobe.backFromHair));
     EXPECT_EQ(g.object("textNameTypeCloth")["text"], "Tops");
 }
 
@@ -108,13 +108,13 @@ TEST(Wardrobe, ALanguageChangeRewordsTheTypeAndTilesInView) {
     Game g("wardrobe-language", "en");
     enterHub(g, 2);
     choose(g, "blusa");
-    const std::string englishType = pirouelle::view::text(hub(g).textNameTypeCloth);
+    const std::string englishType = pirouelle::view::text(hub(g).wardrobe.textNameTypeCloth);
     ASSERT_EQ(pirouelle::view::text(tile(g, 7).level), "3 lvl");
     g.store().setString("Lang", "fr");
-    hub(g).LangSystem();  // what the settings' dropdown does
+    hub(g).settings.LangSystem();  // what the settings' dropdown does
     g.t.frames(1);
     const auto& fr = hub(g).lng;
-    const std::string type = pirouelle::view::text(hub(g).textNameTypeCloth);
+    const std::string type = pirouelle::view::text(hub(g).wardrobe.textNameTypeCloth);
     EXPECT_NE(std::find(fr.nameTypeReal.begin(), fr.nameTypeReal.end(), type), fr.nameTypeReal.end()) << type;
     EXPECT_NE(type, englishType);
     EXPECT_EQ(pirouelle::view::text(tile(g, 7).level), "3 " + fr.wordLevel);
@@ -136,14 +136,14 @@ TEST(Wardrobe, PressingANewGarmentClearsItsMarkAndTheTypesMarkGoesWithTheLastOne
         Game g("wardrobe-new", "en");
         enterHub(g, c.level);
         auto& h = hub(g);
-        ASSERT_TRUE(shown(h.newTypeCloth[size_t(c.typeIndex)])) << c.type;
+        ASSERT_TRUE(shown(h.wardrobe.newTypeCloth[size_t(c.typeIndex)])) << c.type;
         choose(g, c.type);
         ASSERT_TRUE(on(tile(g, c.index).newww)) << c.type;
         tile(g, c.index).press();
         EXPECT_FALSE(on(tile(g, c.index).newww)) << c.type;
         EXPECT_FALSE(stored(g, c.type).info[size_t(c.index)].newCloth) << c.type;
         EXPECT_FALSE(stored(g, c.type).info[size_t(c.index)].stateCost) << "only looked at: " << c.type;
-        EXPECT_EQ(shown(h.newTypeCloth[size_t(c.typeIndex)]), c.typeMarkStays) << c.type;
+        EXPECT_EQ(shown(h.wardrobe.newTypeCloth[size_t(c.typeIndex)]), c.typeMarkStays) << c.type;
     }
 }
 
@@ -153,7 +153,7 @@ TEST(Wardrobe, HvostNeverShowsTheNewMark) {
         enterHub(g, level);
         choose(g, "hair");
         choose(g, "hvost");
-        for (ClassWindowProduct* t : hub(g).classWP) EXPECT_FALSE(on(t->newww)) << level << " tile " << t->id;
+        for (ClassWindowProduct* t : hub(g).wardrobe.classWP) EXPECT_FALSE(on(t->newww)) << level << " tile " << t->id;
     }
 }
 
@@ -166,7 +166,7 @@ TEST(Wardrobe, AMissingOrBrokenCatalogueIsRebuiltFromTheDefaults) {
         g.run({{"cmd", "load"}, {"scene", "Main"}});
         g.t.frames(2);
         choose(g, "jubka");
-        EXPECT_EQ(hub(g).classWP.size(), 15u) << bad;
+        EXPECT_EQ(hub(g).wardrobe.classWP.size(), 15u) << bad;
         EXPECT_EQ(stored(g, "jubka"), pirouelle::defaultCatalogue("jubka")) << bad;
     }
 }
@@ -179,8 +179,8 @@ TEST(Wardrobe, OnlyTopsSkirtsShortsAndShoesAreOfferedForAnAdvert) {
     for (const char* type : {"blusa", "eye", "pet", "shoes", "jince"}) {
         int offered = 0, locked = 0;
         for (int round = 0; round < 40; ++round) {
-            h.ChooseTypeCloth(type);
-            for (ClassWindowProduct* t : h.classWP) {
+            h.wardrobe.ChooseTypeCloth(type);
+            for (ClassWindowProduct* t : h.wardrobe.classWP) {
                 locked += on(t->closedBtn);
                 if (!t->freeFlag) continue;
                 ++offered;
