@@ -13,6 +13,7 @@
 #include "games/fotoset/pop_up.h"
 #include "games/fotoset/throw_rules.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -117,7 +118,7 @@ void FotoModel::lightApp(float x, float y, float z) {
     const eng::Vec3 popAt{x, y + 0.3f, kPopUpZ};
     if (fotoset::earnsPraise(k)) {
         eng::GameObject& word = engine().scenes().instantiate(nadpis, "nadpis");
-        const std::string& picture = praisePicture(fotoset::draw(r, 1, 6));
+        const std::string& picture = praisePicture(eng::draw(r, 1, 6));
         for (const auto& c : word.children())
             if (auto* s = c->get<eng::SpriteRenderer>()) s->setSprite(picture);
         // Whole on the screen also for a tap near a side.

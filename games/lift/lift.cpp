@@ -10,6 +10,7 @@
 #include "games/lift/random_plus_one.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {
@@ -164,7 +165,7 @@ eng::Routine Lift::goGround() {
 }
 
 void Lift::playEffectsMotionSound() {
-    view::setPitch(effectsLiftSound, float(lift::draw(soundPitch_, 88, 115)) / 100.0f);
+    view::setPitch(effectsLiftSound, float(eng::draw(soundPitch_, 88, 115)) / 100.0f);
     view::playOneShot(effectsLiftSound, swoosh);
 }
 

@@ -4,6 +4,7 @@
 #include "games/lift/coin_lift.h"
 #include "games/lift/lift.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {
@@ -20,7 +21,7 @@ void Lift::constructorFloor(int i) {
         currentIndexEnd = blocks.start.end;
     } else if (countStage < n + 1) {
         const auto& list = block_start[size_t(i)];
-        const int k = lift::draw(r, 1, int(list.size()) + 1);
+        const int k = eng::draw(r, 1, int(list.size()) + 1);
         block = &list[size_t(k - 1)];
         currentIndexEnd = block->end;
     } else if (transitionBlock) {

@@ -5,10 +5,9 @@
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 
 namespace pirouelle {
-
-using parashut::draw;
 
 Parashut::Parashut() : RunFrame(game_frame::Parashut) {}
 
@@ -32,7 +31,7 @@ void Parashut::generateBlock() {
         return;
     }
     changeParam();
-    const int kind = parashut::obstacleKind(draw(r, 1, 101));
+    const int kind = parashut::obstacleKind(eng::draw(r, 1, 101));
     eng::GameObject& row = scenes.create("row" + std::to_string(count + 1), motionPanel);
     row.setLocalPosition(eng::Vec3{0, currentPos, 0});
     currentPos -= delta;
@@ -40,14 +39,14 @@ void Parashut::generateBlock() {
     eng::GameObject& block = scenes.instantiate(blocks[size_t(kind)], "block" + std::to_string(kind), &row);
     int x0 = int(block.localPosition().x * 100);
     if (auto shift = parashut::shiftSpan(kind)) {
-        x0 = draw(r, shift->from, shift->to);
+        x0 = eng::draw(r, shift->from, shift->to);
         block.setLocalPosition(eng::Vec3{float(x0) / 100, 0, 0});
     }
     currentBlocks.push_back(&row);
     ++countStage;
     if (!parashut::cycleAllowsPickups(countStage, n)) {
         if (countStage >= parashut::kCycleRestart) countStage = 0;
-    } else if (parashut::rowGetsPickups(draw(r, 1, 8))) {
+    } else if (parashut::rowGetsPickups(eng::draw(r, 1, 8))) {
         placePickups(row, kind, x0);
     }
     ++count;
@@ -60,9 +59,9 @@ void Parashut::placePickups(eng::GameObject& row, int kind, int x0) {
 }
 
 void Parashut::placePickup(eng::GameObject& row, float y, parashut::Span span) {
-    const bool crystal = parashut::isCrystal(draw(r, 1, 35));
+    const bool crystal = parashut::isCrystal(eng::draw(r, 1, 35));
     eng::GameObject& p = engine().scenes().instantiate(crystal ? crystallGO : coinGO, crystal ? "crystal" : "coin", &row);
-    const int x = draw(r, span.from, span.to);
+    const int x = eng::draw(r, span.from, span.to);
     p.setLocalPosition(eng::Vec3{float(x) / 100, y, -2});
     p.transform.localScale = {parashut::kPickupScale, parashut::kPickupScale};
     if (auto* flight = p.get<CoinLift>()) flight->target = crystal ? crystallFlyTo : coinFlyTo;

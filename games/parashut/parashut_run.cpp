@@ -10,13 +10,12 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace pirouelle {
-
-using parashut::draw;
 
 GirlMoveParashut* Parashut::move() const { return girl ? girl->get<GirlMoveParashut>() : nullptr; }
 eng::RigidBody2D* Parashut::girlBody() const { return girl ? girl->get<eng::RigidBody2D>() : nullptr; }
@@ -95,10 +94,10 @@ void Parashut::onFrame(float dt) {
 
 eng::Routine Parashut::boxDown() {
     for (;;) {
-        co_await eng::seconds(double(draw(r, 450, 750)) / 100);
+        co_await eng::seconds(double(eng::draw(r, 450, 750)) / 100);
         eng::GameObject& b = engine().scenes().instantiate(box, "box");
         const float y = b.worldPosition().y;
-        b.setWorldPosition(eng::Vec3{float(draw(r, -170, 170)) / 100, y, -2});
+        b.setWorldPosition(eng::Vec3{float(eng::draw(r, -170, 170)) / 100, y, -2});
         boxes.push_back(&b);
     }
 }
