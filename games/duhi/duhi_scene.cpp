@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "frame/frame_layout.h"
 #include "games/duhi/belt_motion.h"
 #include "games/duhi/duhi.h"
@@ -33,16 +34,6 @@ constexpr eng::Vec2 kCloudAt{215, 1650}, kFlaskAt{870, 1630}, kPressAt{540, 1705
 constexpr eng::Color kPlum{0.35f, 0.23f, 0.29f, 1};
 
 eng::Vec2 worldOf(eng::Vec2 screen) { return {(screen.x - 540) / kPx, (960 - screen.y) / kPx}; }
-
-eng::GameObject& worldSprite(eng::Engine& e, const std::string& name, const std::string& path, eng::Vec3 at,
-                             eng::Vec2 size, int order, eng::GameObject* parent = nullptr) {
-    auto& o = e.scenes().create(name, parent);
-    o.setLocalPosition(at);
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return o;
-}
 
 eng::GameObject& effectAt(eng::Engine& e, const std::string& name, eng::Vec2 at, auto&& setUp) {
     auto& o = e.scenes().create(name);

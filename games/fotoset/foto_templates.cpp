@@ -1,5 +1,6 @@
 #include "games/fotoset/foto_templates.h"
 
+#include "core/layout/world_build.h"
 #include "games/fotoset/foto_close.h"
 #include "games/fotoset/pop_up.h"
 #include "platform/anim/particle_system.h"
@@ -11,18 +12,11 @@
 namespace pirouelle::fotoset {
 
 namespace {
-eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
-
 // Thrown objects fly through each other: their colliders only carry the touch.
 void thrown(eng::GameObject& root, const std::string& tag, const std::string& picture, eng::Vec2 size,
             float radius) {
     root.setTag(tag);
-    sprite(root, picture, size, kThrownOrder);
+    worldSprite(root, picture, size, kThrownOrder);
     auto& body = root.add<eng::RigidBody2D>(eng::BodyType::Dynamic);
     body.setFixedRotation(true);
     root.add<eng::CircleCollider2D>(radius).isTrigger = true;
@@ -32,7 +26,7 @@ void thrown(eng::GameObject& root, const std::string& tag, const std::string& pi
 
 PopUp& popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 size, int order) {
     auto& art = root.createChild("art");
-    sprite(art, picture, size, order);
+    worldSprite(art, picture, size, order);
     return root.add<PopUp>();
 }
 

@@ -2,6 +2,7 @@
 // the girl on her mark with the crown of a won run, the studio lights' glows, the tap burst and the
 // colour rain, the lives and the photo counter, the judges' stars.
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "frame/frame_layout.h"
 #include "games/fotoset/foto_model.h"
 #include "games/fotoset/foto_templates.h"
@@ -27,13 +28,6 @@ constexpr float kDollCentreAboveSoles = kGirlHeight * (0.5f - 39.0f / 1024.0f);
 constexpr eng::Vec2 kLamps[4] = {{118, 1075}, {170, 560}, {910, 560}, {962, 1075}};
 
 eng::Vec2 worldOf(eng::Vec2 design) { return {(design.x - 540) / 192.0f, (960 - design.y) / 192.0f}; }
-
-eng::GameObject& worldSprite(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return o;
-}
 
 void buildTemplates(FotoModel& g) {
     g.foto = fotoset::cameraTemplate();

@@ -2,6 +2,7 @@
 // moving panel, the car with the girl, the ground floor with its frame and doors, the effects, and the
 // game's own interface: the progress bar, the pickup counters, the countdown and the two lane buttons.
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "frame/frame_layout.h"
 #include "games/lift/coin_lift.h"
 #include "games/lift/lift.h"
@@ -34,13 +35,6 @@ eng::GameObject& worldObject(eng::Engine& e, const char* name, eng::Vec3 at, eng
     auto& o = e.scenes().create(name, parent);
     o.setLocalPosition(at);
     return o;
-}
-
-eng::SpriteRenderer& picture(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
 }
 
 eng::RigidBody2D& kinematic(eng::GameObject& o) {
@@ -84,7 +78,7 @@ void buildCar(eng::Engine& e, Lift& g) {
     auto& rb = kinematic(car);
     rb.fullKinematicContacts = true;  // the walls ride on a kinematic panel too
     car.add<eng::BoxCollider2D>(eng::Vec2{0.86f, 1.0f});
-    picture(car, "games/lift/car", {1.2f, 1.3f}, lt::kCarOrder);
+    worldSprite(car, "games/lift/car", {1.2f, 1.3f}, lt::kCarOrder);
     car.add<LiftScriptMotion>();
     g.lift = &car;
 
@@ -93,7 +87,7 @@ void buildCar(eng::Engine& e, Lift& g) {
     g.girl = &girl;
 
     auto& expl = worldObject(e, "expl", {0, 0.05f, -0.1f}, &car);
-    picture(expl, "games/lift/explosion", {1.6f, 1.6f}, lt::kExplOrder);
+    worldSprite(expl, "games/lift/explosion", {1.6f, 1.6f}, lt::kExplOrder);
     eng::AnimationClip puff("puff", 0.6f, true);
     for (auto axis : {eng::AnimProperty::ScaleX, eng::AnimProperty::ScaleY})
         puff.key(axis, 0, 0.85f, eng::Ease::Smooth).key(axis, 0.3f, 1.1f, eng::Ease::Smooth).key(axis, 0.6f, 0.85f);
@@ -129,12 +123,12 @@ void buildCar(eng::Engine& e, Lift& g) {
 
 void buildStartFloor(eng::Engine& e, Lift& g) {
     auto& ground = worldObject(e, "ground", {0, -3.85f, 0.5f});
-    picture(ground, "games/lift/ground", {5.72f, 3.6f}, lt::kGroundOrder);
+    worldSprite(ground, "games/lift/ground", {5.72f, 3.6f}, lt::kGroundOrder);
     kinematic(ground);
     g.ground = &ground;
 
     auto& rama = worldObject(e, "rama", {0, -1.106f, -0.9f});
-    picture(rama, "games/lift/frame", {1.52f, 1.62f}, lt::kFrameOrder);
+    worldSprite(rama, "games/lift/frame", {1.52f, 1.62f}, lt::kFrameOrder);
     kinematic(rama);
     g.rama = &rama;
     // "leftDoor" is the one on the right of the screen, folding to the right.

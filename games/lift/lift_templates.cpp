@@ -1,5 +1,6 @@
 #include "games/lift/lift_templates.h"
 
+#include "core/layout/world_build.h"
 #include "games/lift/lift_blocks.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
@@ -13,13 +14,6 @@ namespace pirouelle::lift {
 namespace {
 // A tiny overlap so neighbouring cells join without a hairline between them.
 constexpr float kSeam = 0.006f;
-
-eng::SpriteRenderer& picture(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
 
 // Removes its object after a while (the burst of a crash).
 class RemoveAfter : public eng::Component {
@@ -41,13 +35,13 @@ eng::Template groupTemplate() {
 }
 
 eng::Template floorTemplate() {
-    return [](eng::GameObject& root) { picture(root, "games/lift/floor_row", {5.72f, kDelta + kSeam}, kFloorOrder); };
+    return [](eng::GameObject& root) { worldSprite(root, "games/lift/floor_row", {5.72f, kDelta + kSeam}, kFloorOrder); };
 }
 
 eng::Template wallTemplate() {
     return [](eng::GameObject& root) {
         root.setTag("Wall");
-        picture(root, "games/lift/wall", {kPosX + kSeam, kDelta + kSeam}, kWallOrder);
+        worldSprite(root, "games/lift/wall", {kPosX + kSeam, kDelta + kSeam}, kWallOrder);
         root.add<eng::BoxCollider2D>(eng::Vec2{kPosX, kDelta});
     };
 }
@@ -55,7 +49,7 @@ eng::Template wallTemplate() {
 eng::Template finishLineTemplate() {
     return [](eng::GameObject& root) {
         auto& art = root.createChild("art");
-        picture(art, "games/lift/finish", {3.9f, 0.42f}, kFinishOrder);
+        worldSprite(art, "games/lift/finish", {3.9f, 0.42f}, kFinishOrder);
         // The tape snaps: it stretches, flutters and fades.
         eng::AnimationClip snap("snap", 0.9f);
         snap.key(eng::AnimProperty::ScaleX, 0, 1, eng::Ease::Smooth, "art")
@@ -95,7 +89,7 @@ eng::Template boomTemplate() {
 
 void buildDoor(eng::GameObject& door, float opensTo) {
     auto& art = door.createChild("art");
-    picture(art, opensTo > 0 ? "games/lift/door_left" : "games/lift/door_right", {0.53f, 1.2f}, kDoorOrder);
+    worldSprite(art, opensTo > 0 ? "games/lift/door_left" : "games/lift/door_right", {0.53f, 1.2f}, kDoorOrder);
     const float shift = opensTo * 0.235f;  // folded against the frame's post
     auto slide = [](const char* name, float fromX, float toX, float fromScale, float toScale) {
         eng::AnimationClip c(name, 0.8f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layout/world_build.h"
 #include "games/parashut/box_destroy.h"
 #include "games/parashut/random_color_block.h"
 #include "platform/anim/particle_system.h"
@@ -14,13 +15,6 @@
 namespace pirouelle::parashut {
 
 namespace {
-
-eng::SpriteRenderer& sprite(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
 
 // Centres of the pieces of each kind, in the obstacle's own space. Kind 0 and 2 stand free and are
 // shifted sideways by the course; kind 1 leaves a gap in the middle; kinds 3 and 4 reach in from a wall.
@@ -48,7 +42,7 @@ eng::Template blockTemplate(int kind) {
             auto& piece = root.createChild("piece" + std::to_string(i));
             piece.setTag(kBlockTag);
             piece.setLocalPosition(eng::Vec2{centres[i], 0});
-            sprite(piece, "_BlockParashut/1b", kPiece, kBlockOrder);
+            worldSprite(piece, "_BlockParashut/1b", kPiece, kBlockOrder);
             // A little inside the picture's rounded ends, so a graze that looks clear is clear.
             auto& box = piece.add<eng::BoxCollider2D>(eng::Vec2{kPiece.x - 0.08f, kPiece.y - 0.06f});
             box.isTrigger = true;
@@ -66,7 +60,7 @@ eng::Template boxTemplate() {
         body.setAngularVelocity(35);
         auto& box = root.add<eng::BoxCollider2D>(eng::Vec2{0.62f, 0.62f});
         box.isTrigger = true;
-        sprite(root, "games/parashut/box", {0.78f, 0.78f}, kBoxOrder);
+        worldSprite(root, "games/parashut/box", {0.78f, 0.78f}, kBoxOrder);
         root.add<BoxDestroy>();
     };
 }
@@ -78,7 +72,7 @@ eng::Template groundTemplate() {
         root.add<eng::BoxCollider2D>(eng::Vec2{8, 2}, eng::Vec2{0, -1});
         auto& art = root.createChild("groundArt");
         art.setLocalPosition(eng::Vec2{0, -1.45f});
-        sprite(art, "games/parashut/ground", {5.9f, 3.6f}, kGroundOrder);
+        worldSprite(art, "games/parashut/ground", {5.9f, 3.6f}, kGroundOrder);
     };
 }
 
@@ -103,7 +97,7 @@ eng::Template boomTemplate() {
 
 eng::Template explosionTemplate() {
     return [](eng::GameObject& root) {
-        sprite(root, "games/parashut/explosion", {1.5f, 1.5f}, kEffectOrder + 1);
+        worldSprite(root, "games/parashut/explosion", {1.5f, 1.5f}, kEffectOrder + 1);
         auto& ps = root.add<eng::ParticleSystem>();
         ps.setOneBurst(16, 0.2f);
         ps.startLifetime = {0.3f, 0.6f};

@@ -1,6 +1,7 @@
 // The ring game's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the ring's stage,
 // the girl beside it, the present in its locked bubble, the key slots, hearts and the tap area.
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "frame/frame_layout.h"
 #include "games/rings/present_ring.h"
 #include "games/rings/ring_templates.h"
@@ -23,16 +24,6 @@ constexpr eng::Vec2 kGirlAt{-1.85f, -2.72f};
 constexpr float kGirlHeight = 4.3f;
 constexpr eng::Vec2 kPresentAt{1.8f, -3.35f};
 constexpr int kStageOrder = 30;  // present, bubble, lock, finger: in front of the girl
-
-eng::GameObject& worldSprite(eng::Engine& e, const char* name, const char* path, eng::Vec2 at, eng::Vec2 size,
-                             int order) {
-    auto& o = e.scenes().create(name);
-    o.setLocalPosition(at);
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return o;
-}
 
 // A world effect that waits for its play().
 eng::GameObject& effectAt(eng::Engine& e, const char* name, eng::Vec2 at, auto&& setUp) {
@@ -77,7 +68,7 @@ void buildStage(eng::Engine& e, Rings& g) {
                             {0.5f, 0.62f}, rings::kBallOrder);
     g.strela->setActive(false);
 
-    g.present = &worldSprite(e, "present", "games/rings/present", kPresentAt, {1.15f, 1.2f}, kStageOrder);
+    g.present = &worldSprite(e, "present", "games/rings/present", {kPresentAt.x, kPresentAt.y}, {1.15f, 1.2f}, kStageOrder);
     g.present->add<eng::TouchArea>().setEnabled(false);
     g.present->add<PresentRing>();
     eng::AnimationClip wobble("wobble", 1.2f, true);
