@@ -1,5 +1,6 @@
 // The girl in the shower scene: the doll's face and hair, the dirty look with tears and a stink cloud,
 // her trigger outline for the foam, the foam bubble template, the drops and the dripping water.
+#include "core/fx/particle_presets.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -24,8 +25,6 @@ eng::GameObject& sprite(eng::GameObject& parent, const std::string& name, const 
 }
 
 namespace {
-
-constexpr eng::Color kStink{0.55f, 0.78f, 0.25f, 0.45f};
 
 eng::GameObject& layer(eng::GameObject& doll, const std::string& name, const std::string& path, int order) {
     return sprite(doll, name, path, {kGirlWidth, kGirlHeight}, order);
@@ -64,32 +63,12 @@ void dirtyLook(eng::GameObject& doll, ShowerGirl& g) {
     g.sleza1 = &tears;
     g.sleza2 = &doll.createChild("sleza2");
     for (auto [parent, x] : {std::pair{&tears, 222.0f}, {g.sleza2, 290.0f}}) {
-        worldEffect(*parent, "tearDrip", onCanvas(x, 236), 7, [](eng::ParticleSystem& p) {
-            stream(p, 1.6f);
-            p.sprite = "scene/shower/drop";
-            p.startLifetime = {0.6f, 0.9f};
-            p.startSpeed = {0.05f, 0.2f};
-            p.startSize = {0.07f, 0.1f};
-            p.startRotation = 0;
-            p.direction = 270;
-            p.coneAngle = 10;
-            p.gravity = {0, -3};
-            p.colorAtEnd = {1, 1, 1, 0.2f};
-        });
+        worldEffect(*parent, "tearDrip", onCanvas(x, 236), 7, fx::tearDrip(7));
     }
     auto& green = layer(doll, "green", "dirty/smell", 16);
-    worldEffect(green, "stinkCloud", onCanvas(256, 420), 17, [](eng::ParticleSystem& p) {
-        stream(p, 5);
-        p.sprite.clear();
-        p.startLifetime = {1.6f, 2.2f};
-        p.startSpeed = {0.15f, 0.4f};
-        p.startSize = {0.25f, 0.45f};
-        p.startColor = kStink;
-        p.direction = 90;
-        p.coneAngle = 45;
-        p.shapeRadius = 1.1f;
-        p.sizeAtEnd = 1.8f;
-    });
+    eng::ParticleDef stink = fx::stinkCloud(17);
+    stink.startRotation = {0, 360};  // the shower's puffs turn each their own way
+    worldEffect(green, "stinkCloud", onCanvas(256, 420), 17, std::move(stink));
     g.green = &green;
     for (eng::GameObject* o : {g.dirty, g.sleza1, g.sleza2, g.green}) o->setActive(false);
 }
@@ -127,19 +106,18 @@ ShowerGirl& buildGirl(eng::Engine& e, BathRoom& br) {
     g.effectsAudio = br.progress.effectsAudio;
     blinkingDoll(girl, br, g);
     drops(girl, g);
-    g.kapls = &worldEffect(girl, "kapls", onCanvas(256, 600), kDripOrder, [](eng::ParticleSystem& p) {
-        stream(p, 16);
-        p.sprite = "scene/shower/drop";
-        p.startLifetime = {0.7f, 1.1f};
-        p.startSpeed = {0.2f, 0.6f};
-        p.startSize = {0.06f, 0.1f};
-        p.startRotation = 0;
-        p.direction = 270;
-        p.coneAngle = 15;
-        p.shapeRadius = 1.0f;
-        p.gravity = {0, -6};
-        p.colorAtEnd = {1, 1, 1, 0.3f};
-    });
+    g.kapls = &worldEffect(girl, "kapls", onCanvas(256, 600), kDripOrder, fx::stream({
+        .rateOverTime = 16,
+        .startLifetime = {0.7f, 1.1f},
+        .startSpeed = {0.2f, 0.6f},
+        .startSize = {0.06f, 0.1f},
+        .direction = 270,
+        .coneAngle = 15,
+        .shapeRadius = 1.0f,
+        .gravity = {0, -6},
+        .colorAtEnd = {1, 1, 1, 0.3f},
+        .sprite = "scene/shower/drop",
+    }));
     g.kapls->setActive(false);
     return g;
 }

@@ -3,6 +3,7 @@
 // that greet a new garment.
 #include <cmath>
 
+#include "core/fx/particle_presets.h"
 #include "hub/close_cloth.h"
 #include "hub/dirtiness.h"
 #include "hub/layout/hub_layout.h"
@@ -147,57 +148,33 @@ struct Sparkle {
 eng::GameObject& sparkles(eng::GameObject& girl, const Sparkle& s) {
     auto& o = girl.createChild(s.name);
     o.setLocalPosition(onCanvas(s.at.x, s.at.y));
-    auto& p = o.add<eng::ParticleSystem>();
-    p.playOnAwake = false;
-    p.looping = false;
-    p.duration = 0.6f;
-    p.rateOverTime = 0;
-    p.bursts = {{0.0f, s.count}, {0.25f, s.count / 2}};
-    p.sprite = "ui/fx/sparkle";
-    p.startLifetime = {0.6f, 1.1f};
-    p.startSpeed = {0.3f, 1.1f};
-    p.startSize = {0.14f, 0.32f};
-    p.startRotation = {0.0f, 90.0f};
-    p.spin = {-180.0f, 180.0f};
-    p.startColor = hex(s.from);
-    p.startColorTo = hex(s.to);
-    p.direction = 90;
-    p.coneAngle = 180;
-    p.shapeRadius = s.radius;
-    p.gravity = {0.0f, 0.5f};
-    p.drag = 1.5f;
-    p.sizeAtEnd = 0.3f;
-    p.colorAtEnd = {1, 1, 1, 0};
-    p.sortingOrder = 20;
+    o.add<eng::ParticleSystem>(fx::sparkleBurst({
+        .duration = 0.6f,
+        .bursts = {{0.0f, s.count}, {0.25f, s.count / 2}},
+        .playOnAwake = false,
+        .startLifetime = {0.6f, 1.1f},
+        .startSpeed = {0.3f, 1.1f},
+        .startSize = {0.14f, 0.32f},
+        .startRotation = {0.0f, 90.0f},
+        .spin = {-180.0f, 180.0f},
+        .startColor = hex(s.from),
+        .startColorTo = hex(s.to),
+        .direction = 90,
+        .coneAngle = 180,
+        .shapeRadius = s.radius,
+        .gravity = {0.0f, 0.5f},
+        .drag = 1.5f,
+        .sizeAtEnd = 0.3f,
+        .sortingOrder = 20,
+    }));
     return o;
 }
 
 // While she is dirty, tears run from both eyes and a stink rises from her: each streams while shown.
-constexpr eng::Color kStink{0.55f, 0.78f, 0.25f, 0.45f};
-
-eng::ParticleSystem& stream(eng::GameObject& parent, const char* name, eng::Vec2 at, int order) {
+void effect(eng::GameObject& parent, const char* name, eng::Vec2 at, eng::ParticleDef def) {
     auto& o = parent.createChild(name);
     o.setLocalPosition(eng::Vec3{at.x, at.y, -1.5f});
-    auto& p = o.add<eng::ParticleSystem>();
-    p.playOnAwake = true;
-    p.looping = true;
-    p.duration = 1;
-    p.colorAtEnd = {1, 1, 1, 0};
-    p.sortingOrder = order;
-    return p;
-}
-
-void tearDrip(eng::GameObject& parent, eng::Vec2 eye) {
-    auto& p = stream(parent, "tearDrip", eye, 7);
-    p.rateOverTime = 1.6f;
-    p.sprite = "scene/shower/drop";
-    p.startLifetime = {0.6f, 0.9f};
-    p.startSpeed = {0.05f, 0.2f};
-    p.startSize = {0.07f, 0.1f};
-    p.direction = 270;
-    p.coneAngle = 10;
-    p.gravity = {0, -3};
-    p.colorAtEnd = {1, 1, 1, 0.2f};
+    o.add<eng::ParticleSystem>(std::move(def));
 }
 
 void dirtyLook(eng::GameObject& girl, Dirtiness& dirtiness) {
@@ -205,21 +182,12 @@ void dirtyLook(eng::GameObject& girl, Dirtiness& dirtiness) {
     dirtiness.dirty->get<eng::SpriteRenderer>()->setSprite("dirty/overlay");
     dirtiness.sleza1 = &layer(girl, "sleza1", "", 6);
     dirtiness.sleza1->get<eng::SpriteRenderer>()->setSprite("dirty/tears");
-    tearDrip(*dirtiness.sleza1, onCanvas(222, 236));
+    effect(*dirtiness.sleza1, "tearDrip", onCanvas(222, 236), fx::tearDrip(7));
     dirtiness.sleza2 = &girl.createChild("sleza2");
-    tearDrip(*dirtiness.sleza2, onCanvas(290, 236));
+    effect(*dirtiness.sleza2, "tearDrip", onCanvas(290, 236), fx::tearDrip(7));
     dirtiness.zapah = &layer(girl, "zapah", "", 16);
     dirtiness.zapah->get<eng::SpriteRenderer>()->setSprite("dirty/smell");
-    auto& stink = stream(*dirtiness.zapah, "stinkCloud", onCanvas(256, 420), 17);
-    stink.rateOverTime = 5;
-    stink.startLifetime = {1.6f, 2.2f};
-    stink.startSpeed = {0.15f, 0.4f};
-    stink.startSize = {0.25f, 0.45f};
-    stink.startColor = kStink;
-    stink.direction = 90;
-    stink.coneAngle = 45;
-    stink.shapeRadius = 1.1f;
-    stink.sizeAtEnd = 1.8f;
+    effect(*dirtiness.zapah, "stinkCloud", onCanvas(256, 420), fx::stinkCloud(17));
     for (eng::GameObject* o : {dirtiness.dirty, dirtiness.sleza1, dirtiness.sleza2, dirtiness.zapah})
         o->setActive(false);
 }
