@@ -4,27 +4,26 @@ namespace pirouelle::fx {
 
 namespace {
 constexpr eng::Color kStink{0.55f, 0.78f, 0.25f, 0.45f};
-
-// An end colour left as it was would keep particles fully there to the end, which no family wants.
-void fadeUnlessGiven(eng::ParticleDef& d) {
-    if (d.colorAtEnd == eng::ParticleDef{}.colorAtEnd) d.colorAtEnd = kFadeOut;
-}
 }  // namespace
+
+eng::ParticleDef fading(eng::ParticleDef look) {
+    // An end colour left as it was would keep particles fully there to the end, which no effect wants.
+    if (look.colorAtEnd == eng::ParticleDef{}.colorAtEnd) look.colorAtEnd = kFadeOut;
+    return look;
+}
 
 eng::ParticleDef sparkleBurst(eng::ParticleDef look) {
     look.looping = false;
     look.rateOverTime = 0;
     if (look.sprite.empty()) look.sprite = kSparkle;
-    fadeUnlessGiven(look);
-    return look;
+    return fading(std::move(look));
 }
 
 eng::ParticleDef stream(eng::ParticleDef look) {
     look.duration = 1;
     look.looping = true;
     look.playOnAwake = true;
-    fadeUnlessGiven(look);
-    return look;
+    return fading(std::move(look));
 }
 
 eng::ParticleDef payment(int count, const std::string& picture) {

@@ -9,11 +9,12 @@ namespace pirouelle::fx {
 inline constexpr const char* kSparkle = "ui/fx/sparkle";
 inline constexpr eng::Color kFadeOut{1, 1, 1, 0};
 
-// One cycle of the look's bursts and nothing between them. Sparkles unless the look names a picture,
-// fading out unless it gives an end colour.
+// Fades its particles out unless the look gives an end colour.
+eng::ParticleDef fading(eng::ParticleDef look);
+// One cycle of the look's bursts and nothing between them, fading; sparkles unless the look names a
+// picture.
 eng::ParticleDef sparkleBurst(eng::ParticleDef look);
-// A steady flow, one-second cycles over and over, from each time its object is shown; fades out unless
-// the look gives an end colour.
+// A steady flow, one-second cycles over and over, from each time its object is shown; fading.
 eng::ParticleDef stream(eng::ParticleDef look);
 // Coins or crystals (the picture) bursting up out of a counter and falling, waiting for their play().
 eng::ParticleDef payment(int count, const std::string& picture);

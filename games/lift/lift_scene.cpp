@@ -1,6 +1,7 @@
 // The lift game's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the shaft's
 // moving panel, the car with the girl, the ground floor with its frame and doors, the effects, and the
 // game's own interface: the progress bar, the pickup counters, the countdown and the two lane buttons.
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "core/layout/world_build.h"
 #include "frame/frame_layout.h"
@@ -43,21 +44,21 @@ eng::RigidBody2D& kinematic(eng::GameObject& o) {
     return rb;
 }
 
-eng::ParticleSystem& sparkles(eng::GameObject& o, int count, float speed, float size, eng::Color from, eng::Color to) {
-    auto& ps = o.add<eng::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.sprite = "ui/fx/sparkle";
-    ps.sortingOrder = lt::kEffectOrder;
-    ps.setOneBurst(count, 0.4f);
-    ps.startLifetime = {0.6f, 1.2f};
-    ps.startSpeed = {speed * 0.4f, speed};
-    ps.startSize = {size * 0.5f, size};
-    ps.coneAngle = 180;
-    ps.drag = 1.6f;
-    ps.startColor = from;
-    ps.startColorTo = to;
-    ps.colorAtEnd = {1, 1, 1, 0};
-    return ps;
+// Sparkles all round, waiting for their play().
+eng::ParticleDef sparkles(int count, float speed, float size, eng::Color from, eng::Color to) {
+    return fx::sparkleBurst({
+        .duration = 0.4f,
+        .bursts = {{0, count}},
+        .playOnAwake = false,
+        .startLifetime = {0.6f, 1.2f},
+        .startSpeed = {speed * 0.4f, speed},
+        .startSize = {size * 0.5f, size},
+        .startColor = from,
+        .startColorTo = to,
+        .coneAngle = 180,
+        .drag = 1.6f,
+        .sortingOrder = lt::kEffectOrder,
+    });
 }
 
 void buildTemplates(Lift& g) {
@@ -99,20 +100,19 @@ void buildCar(eng::Engine& e, Lift& g) {
 
     // The car leaves a stream of sparkles below it as it climbs.
     auto& trail = worldObject(e, "trailLift", {0, -0.62f, 0.05f}, &car);
-    auto& ps = trail.add<eng::ParticleSystem>();
-    ps.sprite = "ui/fx/sparkle";
-    ps.sortingOrder = lt::kTrailOrder;
-    ps.looping = true;
-    ps.rateOverTime = 26;
-    ps.direction = -90;
-    ps.coneAngle = 18;
-    ps.shapeRadius = 0.3f;
-    ps.startLifetime = {0.4f, 0.8f};
-    ps.startSpeed = {1.2f, 2.4f};
-    ps.startSize = {0.08f, 0.2f};
-    ps.startColor = {1, 0.85f, 0.95f, 0.9f};
-    ps.startColorTo = eng::Color{0.75f, 0.9f, 1, 0.9f};
-    ps.colorAtEnd = {1, 1, 1, 0};
+    trail.add<eng::ParticleSystem>(fx::stream({
+        .rateOverTime = 26,
+        .startLifetime = {0.4f, 0.8f},
+        .startSpeed = {1.2f, 2.4f},
+        .startSize = {0.08f, 0.2f},
+        .startColor = {1, 0.85f, 0.95f, 0.9f},
+        .startColorTo = eng::Color{0.75f, 0.9f, 1, 0.9f},
+        .direction = -90,
+        .coneAngle = 18,
+        .shapeRadius = 0.3f,
+        .sprite = fx::kSparkle,
+        .sortingOrder = lt::kTrailOrder,
+    }));
     trail.setActive(false);
     g.trailLift = &trail;
 
@@ -145,16 +145,17 @@ void buildStartFloor(eng::Engine& e, Lift& g) {
 void buildEffects(eng::Engine& e, Lift& g) {
     const eng::Color pink{1, 0.72f, 0.86f, 1}, gold{1, 0.9f, 0.45f, 1}, blue{0.7f, 0.88f, 1, 1};
     g.eff1 = &worldObject(e, "eff1", {-0.55f, -0.9f, -1.5f});
-    sparkles(*g.eff1, 18, 1.6f, 0.24f, pink, gold);
+    g.eff1->add<eng::ParticleSystem>(sparkles(18, 1.6f, 0.24f, pink, gold));
     g.eff2 = &worldObject(e, "eff2", {0.55f, -0.9f, -1.5f});
-    sparkles(*g.eff2, 18, 1.6f, 0.24f, blue, pink);
+    g.eff2->add<eng::ParticleSystem>(sparkles(18, 1.6f, 0.24f, blue, pink));
     g.eff3 = &worldObject(e, "eff3", {0, -0.25f, -1.5f});
-    sparkles(*g.eff3, 24, 2.2f, 0.3f, gold, eng::Color{1, 1, 1, 1});
-    g.effetEndLift = &worldObject(e, "effetEndLift", {0, -0.9f, -1.6f});
-    auto& end = sparkles(*g.effetEndLift, 70, 4.5f, 0.34f, pink, gold);
-    end.direction = 90;
+    g.eff3->add<eng::ParticleSystem>(sparkles(24, 2.2f, 0.3f, gold, eng::Color{1, 1, 1, 1}));
+    // The run's end: a fountain falling back.
+    eng::ParticleDef end = sparkles(70, 4.5f, 0.34f, pink, gold);
     end.coneAngle = 70;
     end.gravity = {0, -3};
+    g.effetEndLift = &worldObject(e, "effetEndLift", {0, -0.9f, -1.6f});
+    g.effetEndLift->add<eng::ParticleSystem>(std::move(end));
 }
 
 eng::GameObject& laneButton(eng::GameObject& c, Lift& g, const char* name, float x, const char* glyph, bool left) {

@@ -1,5 +1,6 @@
 #include "games/lift/lift_templates.h"
 
+#include "core/fx/particle_presets.h"
 #include "core/layout/world_build.h"
 #include "games/lift/lift_blocks.h"
 #include "platform/anim/animator.h"
@@ -71,18 +72,18 @@ eng::Template finishLineTemplate() {
 
 eng::Template boomTemplate() {
     return [](eng::GameObject& root) {
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.sprite = "ui/fx/sparkle";
-        ps.sortingOrder = kEffectOrder;
-        ps.setOneBurst(36, 0.3f);
-        ps.startLifetime = {0.4f, 0.9f};
-        ps.startSpeed = {1.5f, 4.0f};
-        ps.startSize = {0.15f, 0.38f};
-        ps.coneAngle = 180;
-        ps.drag = 2;
-        ps.startColor = {1, 0.75f, 0.35f, 1};
-        ps.startColorTo = eng::Color{1, 0.45f, 0.55f, 1};
-        ps.colorAtEnd = {1, 1, 1, 0};
+        root.add<eng::ParticleSystem>(fx::sparkleBurst({
+            .duration = 0.3f,
+            .bursts = {{0, 36}},
+            .startLifetime = {0.4f, 0.9f},
+            .startSpeed = {1.5f, 4.0f},
+            .startSize = {0.15f, 0.38f},
+            .startColor = {1, 0.75f, 0.35f, 1},
+            .startColorTo = eng::Color{1, 0.45f, 0.55f, 1},
+            .coneAngle = 180,
+            .drag = 2,
+            .sortingOrder = kEffectOrder,
+        }));
         root.add<RemoveAfter>(1.5);
     };
 }

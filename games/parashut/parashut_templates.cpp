@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fx/particle_presets.h"
 #include "core/layout/world_build.h"
 #include "games/parashut/box_destroy.h"
 #include "games/parashut/random_color_block.h"
@@ -78,19 +79,19 @@ eng::Template groundTemplate() {
 
 eng::Template boomTemplate() {
     return [](eng::GameObject& root) {
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.setOneBurst(22, 0.2f);
-        ps.startLifetime = {0.35f, 0.7f};
-        ps.startSpeed = {2, 4.5f};
-        ps.startSize = {0.16f, 0.34f};
-        ps.spin = {-180, 180};
-        ps.coneAngle = 180;
-        ps.drag = 3;
-        ps.sprite = "ui/fx/sparkle";
-        ps.startColor = {1, 0.9f, 0.5f, 1};
-        ps.startColorTo = eng::Color{1, 0.6f, 0.75f, 1};
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        root.add<eng::ParticleSystem>(fx::sparkleBurst({
+            .duration = 0.2f,
+            .bursts = {{0, 22}},
+            .startLifetime = {0.35f, 0.7f},
+            .startSpeed = {2, 4.5f},
+            .startSize = {0.16f, 0.34f},
+            .spin = {-180, 180},
+            .startColor = {1, 0.9f, 0.5f, 1},
+            .startColorTo = eng::Color{1, 0.6f, 0.75f, 1},
+            .coneAngle = 180,
+            .drag = 3,
+            .sortingOrder = kEffectOrder,
+        }));
         root.add<Expire>().seconds = 1.2f;
     };
 }
@@ -98,17 +99,19 @@ eng::Template boomTemplate() {
 eng::Template explosionTemplate() {
     return [](eng::GameObject& root) {
         worldSprite(root, "games/parashut/explosion", {1.5f, 1.5f}, kEffectOrder + 1);
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.setOneBurst(16, 0.2f);
-        ps.startLifetime = {0.3f, 0.6f};
-        ps.startSpeed = {1.5f, 3.5f};
-        ps.startSize = {0.1f, 0.24f};
-        ps.coneAngle = 180;
-        ps.drag = 3;
-        ps.gravity = {0, -4};
-        ps.startColor = {0.85f, 0.6f, 0.38f, 1};  // splinters of the crate
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        root.add<eng::ParticleSystem>(fx::fading({
+            .duration = 0.2f,
+            .rateOverTime = 0,
+            .bursts = {{0, 16}},
+            .startLifetime = {0.3f, 0.6f},
+            .startSpeed = {1.5f, 3.5f},
+            .startSize = {0.1f, 0.24f},
+            .startColor = {0.85f, 0.6f, 0.38f, 1},  // splinters of the crate
+            .coneAngle = 180,
+            .gravity = {0, -4},
+            .drag = 3,
+            .sortingOrder = kEffectOrder,
+        }));
     };
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/anim/script_on_go.h"
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "core/layout/world_build.h"
 #include "games/rings/ball_rotate.h"
@@ -120,18 +121,20 @@ eng::Template keyTemplate() {
 
 eng::Template burstTemplate() {
     return [](eng::GameObject& root) {
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.playOnAwake = false;
-        ps.setOneBurst(26, 0.2f);
-        ps.startLifetime = {0.35f, 0.7f};
-        ps.startSpeed = {1.5f, 3.5f};
-        ps.startSize = {0.08f, 0.2f};
-        ps.coneAngle = 180;
-        ps.drag = 2.5f;
-        ps.gravity = {0, -3};
-        ps.sizeAtEnd = 0.3f;
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        root.add<eng::ParticleSystem>(fx::fading({
+            .duration = 0.2f,
+            .rateOverTime = 0,
+            .bursts = {{0, 26}},
+            .playOnAwake = false,
+            .startLifetime = {0.35f, 0.7f},
+            .startSpeed = {1.5f, 3.5f},
+            .startSize = {0.08f, 0.2f},
+            .coneAngle = 180,
+            .gravity = {0, -3},
+            .drag = 2.5f,
+            .sizeAtEnd = 0.3f,
+            .sortingOrder = kEffectOrder,
+        }));
     };
 }
 
@@ -139,16 +142,18 @@ eng::Template explosionTemplate() {
     return [](eng::GameObject& root) {
         root.transform.localPosition.z = -2;
         worldSprite(root, "games/rings/explosion", {1.3f, 1.3f}, kEffectOrder + 1);
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.setOneBurst(18, 0.2f);
-        ps.startLifetime = {0.3f, 0.6f};
-        ps.startSpeed = {2, 4};
-        ps.startSize = {0.1f, 0.22f};
-        ps.coneAngle = 180;
-        ps.drag = 3;
-        ps.startColor = {1, 0.55f, 0.3f, 1};
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        root.add<eng::ParticleSystem>(fx::fading({
+            .duration = 0.2f,
+            .rateOverTime = 0,
+            .bursts = {{0, 18}},
+            .startLifetime = {0.3f, 0.6f},
+            .startSpeed = {2, 4},
+            .startSize = {0.1f, 0.22f},
+            .startColor = {1, 0.55f, 0.3f, 1},
+            .coneAngle = 180,
+            .drag = 3,
+            .sortingOrder = kEffectOrder,
+        }));
     };
 }
 

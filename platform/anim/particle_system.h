@@ -86,14 +86,6 @@ public:
     ParticleSystem() = default;
     explicit ParticleSystem(ParticleDef def) : ParticleDef(std::move(def)) {}
 
-    // One burst of `count` at the start of a single cycle of `cycle` seconds, nothing between.
-    void setOneBurst(int count, float cycle) {
-        looping = false;
-        duration = cycle;
-        rateOverTime = 0;
-        bursts = {{0, count}};
-    }
-
     void play();
     void stop();
     void clear();
