@@ -6,8 +6,8 @@
 
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
+#include "frame/random_plus_one.h"
 #include "games/lift/lift_script_motion.h"
-#include "games/lift/random_plus_one.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -186,7 +186,7 @@ eng::Routine Lift::countPickupIE(bool crystal) {
     view::setText(crystal ? crystallTxtGame : coinTxtGame, std::to_string(count));
     if (popUpCanvas)
         randomPlusOne(*popUpCanvas, crystal ? plus1BlueAt : plus1YellowAt,
-                      crystal ? lift::Pickup::Crystal : lift::Pickup::Coin);
+                      crystal ? pickup::Pickup::Crystal : pickup::Pickup::Coin);
 }
 
 }  // namespace pirouelle

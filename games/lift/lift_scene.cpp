@@ -4,8 +4,8 @@
 #include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "core/layout/world_build.h"
+#include "frame/coin_lift.h"
 #include "frame/frame_layout.h"
-#include "games/lift/coin_lift.h"
 #include "games/lift/lift.h"
 #include "games/lift/lift_script_motion.h"
 #include "games/lift/lift_templates.h"
@@ -65,8 +65,8 @@ void buildTemplates(Lift& g) {
     g.emptyGO = lt::groupTemplate();
     g.rowBack = lt::floorTemplate();
     g.prfbBlock = lt::wallTemplate();
-    g.coinPrfb = pickupTemplate(lt::Pickup::Coin);
-    g.crysrallPrfb = pickupTemplate(lt::Pickup::Crystal);
+    g.coinPrfb = pickupTemplate(pickup::Pickup::Coin);
+    g.crysrallPrfb = pickupTemplate(pickup::Pickup::Crystal);
     g.finishLine = lt::finishLineTemplate();
     g.boom = lt::boomTemplate();
     g.coinCounterWorld = designToWorld(kCoinIconAt);
@@ -75,7 +75,7 @@ void buildTemplates(Lift& g) {
 
 void buildCar(eng::Engine& e, Lift& g) {
     auto& car = worldObject(e, "lift", {0, Lift::kCarY, Lift::kCarZ});
-    car.setTag(lt::kCarTag);
+    car.setTag(pickup::kCarTag);
     auto& rb = kinematic(car);
     rb.fullKinematicContacts = true;  // the walls ride on a kinematic panel too
     car.add<eng::BoxCollider2D>(eng::Vec2{0.86f, 1.0f});
@@ -182,9 +182,9 @@ void buildGameInterface(eng::Engine& e, Lift& g) {
     ui::image(bar, "barTop", "games/lift/bar_star", UiRect::centered(38, -18, 110, 110));
 
     ui::image(c, "counterPlate", "games/lift/counter_plate", UiRect::centered(994, 610, 150, 400));
-    ui::image(c, "coinIcon", lt::kCoinSprite, UiRect::centered(kCoinIconAt.x, kCoinIconAt.y, 96, 96));
+    ui::image(c, "coinIcon", pickup::kCoinSprite, UiRect::centered(kCoinIconAt.x, kCoinIconAt.y, 96, 96));
     g.coinTxtGame = &ui::text(c, "coinTxtGame", "0", 52, UiRect::centered(994, 548, 130, 60));
-    ui::image(c, "crystalIcon", lt::kCrystalSprite, UiRect::centered(kCrystalIconAt.x, kCrystalIconAt.y, 96, 96));
+    ui::image(c, "crystalIcon", pickup::kCrystalSprite, UiRect::centered(kCrystalIconAt.x, kCrystalIconAt.y, 96, 96));
     g.crystallTxtGame = &ui::text(c, "crystallTxtGame", "0", 52, UiRect::centered(994, 738, 130, 60));
     g.plus1YellowAt = {kCoinIconAt.x - 130, kCoinIconAt.y};
     g.plus1BlueAt = {kCrystalIconAt.x - 130, kCrystalIconAt.y};

@@ -1,7 +1,7 @@
 // The shaft: one block at a time as a group of wall segments and pickups on the moving panel, chained
 // by lane; the destination floor with the finish line, the frame and the doors after the transition.
 #include "core/view.h"
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/lift/lift.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"

@@ -1,7 +1,7 @@
 // The course: rows of one obstacle with up to three pickups, built below the last one on the rising
 // panel, the spacing and speed steps, and the ground after the level's rows.
 #include "core/progress/progress_tables.h"
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
 #include "platform/core/engine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/view.h"
-#include "games/lift/random_plus_one.h"
+#include "frame/random_plus_one.h"
 #include "games/parashut/girl_move_parashut.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
@@ -277,7 +277,7 @@ eng::Routine Parashut::countPickup(bool crystal) {
     view::setText(crystal ? crystallTxtGame : coinTxtGame, std::to_string(n));
     if (gameCanvas)
         randomPlusOne(*gameCanvas, crystal ? plusCrystallAt : plusCoinAt,
-                      crystal ? lift::Pickup::Crystal : lift::Pickup::Coin);
+                      crystal ? pickup::Pickup::Crystal : pickup::Pickup::Coin);
 }
 
 // ---- Landing ----

@@ -3,8 +3,8 @@
 // and the hearts, in-run counters and countdowns over the play.
 #include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
+#include "frame/coin_lift.h"
 #include "frame/frame_layout.h"
-#include "games/lift/coin_lift.h"
 #include "games/parashut/cloud_drift.h"
 #include "games/parashut/girl_move_parashut.h"
 #include "games/parashut/parashut.h"
@@ -32,8 +32,8 @@ constexpr float kCanopyY = 1.3f;
 
 void buildTemplates(Parashut& g) {
     for (int k = 0; k < kKinds; ++k) g.blocks[size_t(k)] = blockTemplate(k);
-    g.coinGO = pickupTemplate(lift::Pickup::Coin);
-    g.crystallGO = pickupTemplate(lift::Pickup::Crystal);
+    g.coinGO = pickupTemplate(pickup::Pickup::Coin);
+    g.crystallGO = pickupTemplate(pickup::Pickup::Crystal);
     g.ground = groundTemplate();
     g.box = boxTemplate();
     g.boom = boomTemplate();
