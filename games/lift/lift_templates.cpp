@@ -36,7 +36,9 @@ eng::Template groupTemplate() {
 }
 
 eng::Template floorTemplate() {
-    return [](eng::GameObject& root) { worldSprite(root, "games/lift/floor_row", {5.72f, kDelta + kSeam}, kFloorOrder); };
+    return [](eng::GameObject& root) {
+        worldSprite(root, "games/lift/floor_row", {5.72f, kDelta + kSeam}, kFloorOrder);
+    };
 }
 
 eng::Template wallTemplate() {

@@ -73,7 +73,8 @@ void buildStage(eng::Engine& e, Rings& g) {
                             {0.5f, 0.62f}, rings::kBallOrder);
     g.strela->setActive(false);
 
-    g.present = &worldSprite(e, "present", "games/rings/present", {kPresentAt.x, kPresentAt.y}, {1.15f, 1.2f}, kStageOrder);
+    g.present =
+        &worldSprite(e, "present", "games/rings/present", {kPresentAt.x, kPresentAt.y}, {1.15f, 1.2f}, kStageOrder);
     g.present->add<eng::TouchArea>().setEnabled(false);
     g.present->add<PresentRing>();
     eng::AnimationClip wobble("wobble", 1.2f, true);
@@ -107,8 +108,8 @@ void buildStage(eng::Engine& e, Rings& g) {
     g.effectZamok = &effectAt(e, "effectZamok", {kPresentAt.x, kPresentAt.y - 0.45f},
                               burstOf(24, 2.5f, 0.22f, {1, 0.85f, 0.35f, 1}));
     g.effectPuzir = &effectAt(e, "effectPuzir", kPresentAt, burstOf(36, 3, 0.24f, {0.75f, 0.92f, 1, 1}));
-    g.starsPresent =
-        &effectAt(e, "starsPresent", kPresentAt, burstOf(50, 4, 0.32f, {1, 0.8f, 0.9f, 1}, eng::Color{1, 0.95f, 0.5f, 1}));
+    g.starsPresent = &effectAt(e, "starsPresent", kPresentAt,
+                               burstOf(50, 4, 0.32f, {1, 0.8f, 0.9f, 1}, eng::Color{1, 0.95f, 0.5f, 1}));
 }
 
 // Under the frame's HUD and pause button: the tap area, the key slots, the counter and the hearts.

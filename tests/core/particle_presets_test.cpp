@@ -62,7 +62,7 @@ TEST_F(PresetTest, ALookKeepsItsOwnPictureAndEndColourAndIsGivenTheFamilysOtherw
     } cases[] = {
         {"burst left plain", fx::sparkleBurst({}), fx::kSparkle, fx::kFadeOut},
         {"burst with its picture", fx::sparkleBurst({.sprite = "games/duhi/drop"}), "games/duhi/drop", fx::kFadeOut},
-        {"burst that smoulders", fx::sparkleBurst({.colorAtEnd = {1, 0.4f, 0.2f, 0}}), fx::kSparkle, {1, 0.4f, 0.2f, 0}},
+        {"smouldering burst", fx::sparkleBurst({.colorAtEnd = {1, 0.4f, 0.2f, 0}}), fx::kSparkle, {1, 0.4f, 0.2f, 0}},
         {"stream of soft dots", fx::stream({}), "", fx::kFadeOut},
         {"tear", fx::tearDrip(7), "scene/shower/drop", {1, 1, 1, 0.2f}},
         {"crystal payment", fx::payment(10, "ui/currency/crystal"), "ui/currency/crystal", fx::kFadeOut},
