@@ -9,9 +9,10 @@
 #include <string>
 
 #include "games/rings/rings.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver.h"
+#include "platform/engine/engine.h"
+#include "platform/resources/resources.h"
 #include "platform/store/store.h"
 #include "platform/web/page.h"
 
@@ -89,6 +90,7 @@ void playInBrowser(eng::Engine& engine, BrowserFrames frames) {
     static BrowserSession live{engine, std::move(frames), eng::Driver{engine}, 0, false, {}};
     live.commitsSeen = engine.store().writtenCommits();
     session = &live;
+    engine.resources().setArrivalSource(eng::web::contentArrival);
     EM_ASM({ if (Module.gameStarted) Module.gameStarted(); });
     emscripten_set_main_loop_arg(browserFrame, nullptr, 0, 1);
     std::abort();  // not reached: the browser owns the loop from here

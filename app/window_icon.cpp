@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_cache.h"
 

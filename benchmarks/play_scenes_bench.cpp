@@ -10,9 +10,9 @@
 
 #include "app/scenes.h"
 #include "frame/game_frame_data.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "games/rings/ball_rotate.h"
 #include "games/rings/ring_script.h"
 #include "games/rings/rings.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 
 namespace {

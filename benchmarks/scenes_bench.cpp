@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/scenes.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ struct Sdl {
 eng::EngineConfig config() {
     eng::EngineConfig c;
     c.headless = true;
-    c.fixedStep = true;
+    // Frames advance when told, but long sounds are read off the frame as in a player's start.
+    c.fixedStep = false;
     c.audioDevice = false;
     c.assetsDir = PIROUELLE_DEFAULT_ASSETS;
     c.dataDir = std::filesystem::temp_directory_path() / "pirouelle-bench";
@@ -33,16 +34,29 @@ eng::EngineConfig config() {
     return c;
 }
 
+// A scene loaded and its first frame drawn.
+void showScene(eng::Engine& e, const char* scene) {
+    e.scenes().load(scene);
+    e.scenes().applyPendingLoad();
+    e.runFrame(1.0f / 60);
+    e.draw();
+}
+
+std::unique_ptr<eng::Engine> startedEngine() {
+    auto e = std::make_unique<eng::Engine>(config());
+    pirouelle::registerScenes(*e);
+    showScene(*e, "StartScene");
+    return e;
+}
+
 // From an engine with nothing loaded to the first drawn frame of the start page.
 void StartSceneFirstFrame(benchmark::State& state) {
     Sdl sdl;
     for (auto _ : state) {
-        eng::Engine e(config());
-        pirouelle::registerScenes(e);
-        e.scenes().load("StartScene");
-        e.scenes().applyPendingLoad();
-        e.runFrame(1.0f / 60);
-        e.draw();
+        auto e = startedEngine();
+        state.PauseTiming();
+        e.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(StartSceneFirstFrame)->Unit(benchmark::kMillisecond);
@@ -53,17 +67,9 @@ void FirstLoad(benchmark::State& state, const char* scene) {
     Sdl sdl;
     for (auto _ : state) {
         state.PauseTiming();
-        auto e = std::make_unique<eng::Engine>(config());
-        pirouelle::registerScenes(*e);
-        e->scenes().load("StartScene");
-        e->scenes().applyPendingLoad();
-        e->runFrame(1.0f / 60);
-        e->draw();
+        auto e = startedEngine();
         state.ResumeTiming();
-        e->scenes().load(scene);
-        e->scenes().applyPendingLoad();
-        e->runFrame(1.0f / 60);
-        e->draw();
+        showScene(*e, scene);
         state.PauseTiming();
         e.reset();
         state.ResumeTiming();
@@ -78,6 +84,22 @@ BENCHMARK_CAPTURE(FirstLoad, Duhi, "Duhi")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstLoad, Parashut, "Parashut")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstLoad, Shower, "Shower")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstLoad, Screenshot, "Screenshot")->Unit(benchmark::kMillisecond);
+
+// One frame of the start page: its spinning rays and title, drawn in software at 1080 x 1920.
+void StartSceneFrame(benchmark::State& state) {
+    Sdl sdl;
+    eng::Engine e(config());
+    pirouelle::registerScenes(e);
+    e.scenes().load("StartScene");
+    e.scenes().applyPendingLoad();
+    for (int i = 0; i < 10; ++i) e.runFrame(1.0f / 60);
+    e.draw();
+    for (auto _ : state) {
+        e.runFrame(1.0f / 60);
+        e.draw();
+    }
+}
+BENCHMARK(StartSceneFrame)->Unit(benchmark::kMillisecond);
 
 // Loading the hub again and drawing its first frame.
 void LoadMain(benchmark::State& state) {

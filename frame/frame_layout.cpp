@@ -87,7 +87,7 @@ void buildStartPanel(eng::GameObject& main, RunFrame& f) {
 void buildPausePanel(eng::GameObject& main, RunFrame& f) {
     auto& p = ui::group(main, "panelPause", UiRect::stretch());
     f.panelPause = &p;
-    auto& d = window(p, "pauseWindow", "ui/panel/dialog", 980, 860, 602);
+    auto& d = window(p, "pauseWindow", "ui/panel/dialog", f.frameData().pauseWindowY, 860, 602);
     ribbonText(ribbon(d, "pauseRibbon", "ui/panel/ribbon_lilac", 430), "wordPause");
     auto& cont = frameButton(d, "btnCont", "ui/button/round_green", UiRect::centered(270, 330, 190, 190), "cont", f,
                              &RunFrame::cont);

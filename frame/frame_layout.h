@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "frame/run_frame.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

@@ -22,8 +22,9 @@ GameFrameData rings() {
     d.waitAfterCrystals = 1.2;
     // A new run after a finished one starts fresh: the scene is loaded again when the lock ends.
     d.reloadAtLockEnd = true;
-    d.startWindowY = 785;  // her head shows under it, the key slots over it
-    d.startWindowHeight = 770;
+    d.startWindowY = 775;  // her head shows under it, the key slots over it
+    d.startWindowHeight = 730;
+    d.pauseWindowY = 760;
     return d;
 }
 

@@ -57,10 +57,11 @@ struct GameFrameData {
 
     bool showsOutfit = true;
 
-    // Where the start (and after-run) window and its Exit pill stand, in canvas pixels: clear of
+    // Where the start (and after-run) window with its Exit pill, and the pause window stand, in canvas pixels: clear of
     // what the game keeps in view under them (the girl's head, a button).
     float startWindowY = 1000, startWindowHeight = 960;
     float startExitX = 540, startExitY = 1600;
+    float pauseWindowY = 980;
 
     // Whether the winner draw d pays crystals (else coins).
     bool drawPaysCrystals(int d) const { return d >= crystalFrom && d < (crystalEnd ? crystalEnd : drawEnd); }

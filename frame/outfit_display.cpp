@@ -6,7 +6,8 @@
 #include "core/layout/ui_build.h"
 #include "core/state/outfit_path.h"
 #include "core/view.h"
-#include "platform/render/sprite_renderer.h"
+#include "frame/doll/doll.h"
+#include "frame/doll/doll_face.h"
 #include "platform/ui/image.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
@@ -14,16 +15,6 @@
 namespace pirouelle {
 
 namespace {
-// Back to front as in the hub: body, lips, eyes, bottoms, tops, sweater, shoes, bag, hair, ear, earrings,
-// accessory. A play scene shows no pet.
-eng::GameObject* layer(eng::GameObject& parent, const char* name, int order, const OutfitPlacement& p) {
-    auto& o = parent.createChild(name);
-    auto& s = o.add<eng::SpriteRenderer>();
-    s.size = {p.height / 2, p.height};
-    s.sortingOrder = p.sortingOrder + order;
-    return &o;
-}
-
 std::vector<std::string> parts(const std::string& path) {
     std::vector<std::string> out(1);
     for (char c : path) {
@@ -49,26 +40,6 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 }
 }  // namespace
 
-OutfitLayers buildOutfitLayers(eng::GameObject& parent, const OutfitPlacement& p) {
-    OutfitLayers l;
-    l.girl = layer(parent, "girl", 2, p);
-    l.lips = layer(parent, "lips", 4, p);
-    l.eye = layer(parent, "eye", 5, p);
-    l.closeEye = layer(parent, "closeEye", 5, p);
-    l.closeEye->setActive(false);
-    l.down = layer(parent, "down", 7, p);
-    l.up = layer(parent, "up", 8, p);
-    l.sviter = layer(parent, "sviter", 9, p);
-    l.shoes = layer(parent, "shoes", 10, p);
-    l.sumki = layer(parent, "sumki", 11, p);
-    l.hair_down = layer(parent, "hair_down", 12, p);
-    l.hair_up = layer(parent, "hair_up", 12, p);
-    l.ear = layer(parent, "ear", 13, p);
-    l.ukras = layer(parent, "ukras", 14, p);
-    l.access = layer(parent, "access", 15, p);
-    return l;
-}
-
 OutfitLayers buildOutfitImages(eng::GameObject& parent) {
     auto image = [&parent](const char* name) {
         auto* o = &ui::image(parent, name, "", eng::UiRect::stretch());
@@ -80,19 +51,9 @@ OutfitLayers buildOutfitImages(eng::GameObject& parent) {
     l.pet = image("pet");
     l.petEye = image("petEye");
     l.petTail = image("petTail");
-    l.girl = image("girl");
-    l.lips = image("lips");
-    l.eye = image("eye");
-    l.down = image("down");
-    l.up = image("up");
-    l.sviter = image("sviter");
-    l.shoes = image("shoes");
-    l.sumki = image("sumki");
-    l.hair_down = image("hair_down");
-    l.hair_up = image("hair_up");
-    l.ear = image("ear");
-    l.ukras = image("ukras");
-    l.access = image("access");
+    // An image panel has no blink.
+    for (const DollLayer& layer : kDollLayers)
+        if (layer.field != &OutfitLayers::closeEye) l.*layer.field = image(layer.name);
     return l;
 }
 
@@ -110,12 +71,8 @@ void cloth(const OutfitLayers& l, const OutfitReader& read, OutfitVariant varian
 
     setSprite(l.girl, girl);
     setSprite(l.eye, eye);
-    if (variant == OutfitVariant::Play) {
-        const auto eyeParts = parts(eye);
-        setSprite(l.closeEye, eyeParts.size() >= 3 ? eye + "/" + eyeParts[2] : "");
-    }
-    const auto girlParts = parts(girl);
-    setSprite(l.lips, std::string("lips/Happy/") + (girlParts.size() >= 2 && girlParts[1] == "1" ? "1" : "2"));
+    if (variant == OutfitVariant::Play) setSprite(l.closeEye, doll_face::closedEye(eye));
+    setSprite(l.lips, doll_face::lips(doll_face::Mood::Happy, outfit_path::part(girl, 1)));
 
     const std::string hairDown = read("PathHairDown");
     const std::string hairUp = read("PathHairUp");

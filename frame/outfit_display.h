@@ -1,6 +1,6 @@
 #pragma once
-// The girl drawn from an outfit: one layer per part, world sprites in a play scene or interface images
-// in a panel, dressed from the outfit keys. It only reads the keys and sets pictures (no touch areas),
+// The girl dressed from an outfit: the world doll of frame/doll/doll.h in a play scene, or interface
+// images in a panel, dressed from the outfit keys. It only reads the keys and sets pictures (no touch areas),
 // and ignores paths that are not safe.
 #include <functional>
 #include <string>
@@ -25,16 +25,6 @@ enum class OutfitVariant {
     Play,   // the mini-games
     Photo,  // the photo scene: sad eyes shown happy, no closed-eye layer
 };
-
-// Where the doll goes: its 1 x 2 canvas drawn `height` world units tall centred on the parent,
-// layers from `sortingOrder` up in the hub's order.
-struct OutfitPlacement {
-    float height = 6.25f;
-    int sortingOrder = 0;
-};
-
-// Builds the layer objects under parent (named as the layers; closeEye starts hidden).
-OutfitLayers buildOutfitLayers(eng::GameObject& parent, const OutfitPlacement& placement = {});
 
 // The doll as interface images filling parent (its rectangle 1 x 2), pet included, every layer bare.
 OutfitLayers buildOutfitImages(eng::GameObject& parent);

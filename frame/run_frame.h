@@ -27,7 +27,7 @@
 // get onReset() before the begin.
 //
 // Scene building (frame_layout.h): addFrameController<Rings>(engine) makes the camera, the controller,
-// the "Ads" object and the sound sources; the game builds its world (outfit: buildOutfitLayers);
+// the "Ads" object and the sound sources; the game builds its world (the girl: buildDoll);
 // buildFrameInterface(engine, controller) builds the HUD, the pause button and every frame panel.
 #include <array>
 #include <optional>

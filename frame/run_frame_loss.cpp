@@ -4,7 +4,7 @@
 
 #include "core/view.h"
 #include "frame/run_frame.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

@@ -8,9 +8,9 @@
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
 #include "frame/run_frame.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "hub/main_scene.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/ui/topmost_button.h"
 

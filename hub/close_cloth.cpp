@@ -3,8 +3,8 @@
 #include "core/state/outfit_path.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {

@@ -3,27 +3,15 @@
 #include "core/state/outfit_path.h"
 #include "core/state/stored_date.h"
 #include "core/view.h"
+#include "frame/doll/doll_face.h"
 #include "hub/dirtiness.h"
 #include "hub/outfit.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 
 namespace pirouelle {
-
-namespace {
-// The part of a path after its n-th slash ("eye/Happy/3", 2 -> "3").
-std::string part(const std::string& path, int n) {
-    size_t pos = 0;
-    for (int i = 0; i < n; ++i) {
-        pos = path.find('/', pos);
-        if (pos == std::string::npos) return {};
-        ++pos;
-    }
-    return path.substr(pos, path.find('/', pos) - pos);
-}
-}  // namespace
 
 int Dirtiness::dirtinessMinutes() const {
     if (hub.engine().store().getInt("BathRoomBegin") == 1) return 2;
@@ -62,14 +50,15 @@ eng::Routine Dirtiness::timeDirty() {
 
 void Dirtiness::dressDirty() {
     auto& store = hub.engine().store();
-    std::string k = part(outfit_path::stored(store, "PathEye"), 2);
-    std::string g = part(outfit_path::stored(store, "PathGirl"), 1);
+    std::string k = outfit_path::part(outfit_path::stored(store, "PathEye"), 2);
+    std::string g = outfit_path::part(outfit_path::stored(store, "PathGirl"), 1);
     if (k.empty()) k = "1";
     if (g.empty()) g = "1";
-    view::setPicture(outfit.eye, "eye/Sad/" + k);
-    view::setPicture(outfit.closeEye, "eye/Sad/" + k + "/" + k);
-    view::setPicture(outfit.lips, "lips/Sad/" + std::string(g == "1" ? "1" : "2"));
-    store.setString("PathEye", "eye/Sad/" + k);
+    const std::string sadEye = doll_face::eye(doll_face::Mood::Sad, k);
+    view::setPicture(outfit.eye, sadEye);
+    view::setPicture(outfit.closeEye, doll_face::closedEye(sadEye));
+    view::setPicture(outfit.lips, doll_face::lips(doll_face::Mood::Sad, g));
+    store.setString("PathEye", sadEye);
     for (eng::GameObject* o : {dirty, sleza1, sleza2, zapah, cloudPrefer}) view::show(o);
 }
 

@@ -1,8 +1,8 @@
 // Every frame: the outcomes of the two rewarded adverts, the back key, and the developer reset key.
 #include "core/ads/advert.h"
 #include "hub/main_scene.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 

@@ -15,7 +15,7 @@
 #include "hub/wardrobe.h"
 
 #include "platform/ui/ui_rect.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
@@ -142,21 +142,21 @@ bool GameMenu::checkClothForGame(const std::string& game) {
     const bool para = game == "Para";
     if (!para && game != "Fotoset" && game != "Lift" && game != "Parashut" && game != "Rings") return false;
     auto& store = hub.engine().store();
-    const std::string down = outfit_path::stored(store, "PathDown");
+    const std::string bottom = outfit_path::stored(store, "PathDown");
     const bool clean = store.getString("shower") == "clear";
-    const bool clothes = para ? garmentType(down) == "kupa"
-                              : dressed(down, outfit_path::stored(store, "PathUp"),
+    const bool clothes = para ? garmentType(bottom) == "kupa"
+                              : dressed(bottom, outfit_path::stored(store, "PathUp"),
                                         outfit_path::stored(store, "PathSviter"));
-    const bool shoes = !outfit_path::stored(store, "PathShoes").empty();
+    const bool shod = !outfit_path::stored(store, "PathShoes").empty();
     for (eng::GameObject* o : {g1, g2, txtPunkt1, txtPunkt2}) view::show(o);
     view::show(g3, !para);
     view::show(txtPunkt3, !para);
     view::setText(txtPunkt2, para ? hub.lng.wordSwimsuit : hub.lng.wordOuterwear);
     view::setPicture(g1, clean ? GreenGalka : shadowGalka);
     view::setPicture(g2, clothes ? GreenGalka : shadowGalka);
-    view::setPicture(g3, shoes ? GreenGalka : shadowGalka);
+    view::setPicture(g3, shod ? GreenGalka : shadowGalka);
     layOutChecklist(para ? 2 : 3);
-    return clean && clothes && (para || shoes);
+    return clean && clothes && (para || shod);
 }
 
 void GameMenu::layOutChecklist(int lines) {
@@ -165,9 +165,9 @@ void GameMenu::layOutChecklist(int lines) {
     // The dialog closes up over a line it does not show.
     constexpr float kFull = 560, kLine = 92;
     const float h = kFull - kLine * float(3 - lines);
-    if (auto* r = dialog->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(540, 960, 800, h));
+    if (auto* rect = dialog->get<eng::UiRect>()) rect->setLayout(eng::UiRect::centered(540, 960, 800, h));
     if (eng::GameObject* ok = dialog->child("ReadyOk"))
-        if (auto* r = ok->get<eng::UiRect>()) r->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
+        if (auto* rect = ok->get<eng::UiRect>()) rect->setLayout(eng::UiRect::centered(400, h - 40, 150, 150));
 }
 
 void GameMenu::loadGameScene(size_t game, bool checkOutfit) {

@@ -5,8 +5,8 @@
 #include "hub/looks.h"
 #include "hub/outfit.h"
 #include "hub/wardrobe.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {

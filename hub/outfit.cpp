@@ -6,9 +6,10 @@
 #include "core/catalogue/catalogue.h"
 #include "core/state/outfit_path.h"
 #include "core/view.h"
+#include "frame/doll/doll_face.h"
 #include "hub/outfit.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 
@@ -124,19 +125,19 @@ struct Dressing {
     }
 
     void face(const std::string& type, int n) const {
-        const std::string mood = store.getString("shower") == "clear" ? "Happy" : "Sad";
+        using doll_face::Mood;
+        const Mood mood = store.getString("shower") == "clear" ? Mood::Happy : Mood::Sad;
         const std::string num = std::to_string(n);
         if (type == "girl") {
             view::setPicture(outfit.GIRL, "girl/" + num);
-            view::setPicture(outfit.lips, "lips/" + mood + "/" + (n == 1 ? "1" : "2"));
+            view::setPicture(outfit.lips, doll_face::lips(mood, num));
             store.setString("PathGirl", "girl/" + num);
             return;
         }
-        const std::string picture = "eye/" + mood + "/" + num;
+        const std::string picture = doll_face::eye(mood, num);
         view::setPicture(outfit.eye, picture);
-        view::setPicture(outfit.closeEye, picture + "/" + num);
-        const bool girlOne = outfit_path::part(outfit_path::stored(store, "PathGirl"), 1) == "1";
-        view::setPicture(outfit.lips, "lips/" + mood + "/" + (girlOne ? "1" : "2"));
+        view::setPicture(outfit.closeEye, doll_face::closedEye(picture));
+        view::setPicture(outfit.lips, doll_face::lips(mood, outfit_path::part(outfit_path::stored(store, "PathGirl"), 1)));
         store.setString("PathEye", picture);
     }
 

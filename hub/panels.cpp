@@ -1,8 +1,8 @@
 // What the hub does over all its panels: the closing animations hide them, the final panel, the photo.
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

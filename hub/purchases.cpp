@@ -8,7 +8,7 @@
 #include "hub/shop.h"
 #include "hub/wardrobe.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

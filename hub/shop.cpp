@@ -7,7 +7,7 @@
 #include "hub/present.h"
 #include "hub/shop.h"
 #include "hub/wardrobe.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 

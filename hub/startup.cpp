@@ -4,9 +4,9 @@
 #include "core/state/keys.h"
 #include "core/view.h"
 #include "hub/main_scene.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {

@@ -6,7 +6,7 @@
 #include "core/view.h"
 #include "hub/shop.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/time/clock.h"
 

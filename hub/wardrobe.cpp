@@ -9,9 +9,9 @@
 #include "hub/outfit.h"
 #include "hub/shop.h"
 #include "hub/wardrobe.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "platform/ui/scroll_view.h"
 

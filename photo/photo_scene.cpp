@@ -2,14 +2,15 @@
 // buttons, the album of the photos taken, the flash over everything and the shutter.
 #include "core/anim/script_on_go.h"
 #include "core/layout/ui_build.h"
+#include "frame/doll/doll.h"
 #include "photo/album/photo_album.h"
 #include "photo/make_screenshot_by_mouse_click.h"
 #include "photo/screenshot_script.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 
@@ -81,7 +82,7 @@ void buildScreenshotScene(eng::Engine& e) {
     ui::image(back, "backdrop", "scene/photo/backdrop", UiRect::stretch());
     auto& girl = e.scenes().create("Girl");
     girl.setLocalPosition(kGirlAt);
-    s.outfit = buildOutfitLayers(girl, {kGirlHeight, 2});
+    s.outfit = buildDoll(girl, {.height = kGirlHeight, .sortingOrder = 2}).layers;
     buildButtons(e, s);
     buildAlbum(e, s);
     buildFlash(e, s);

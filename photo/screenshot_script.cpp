@@ -5,9 +5,9 @@
 
 #include "core/notice/notice.h"
 #include "core/view.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
 

@@ -8,11 +8,12 @@
 #include "core/state/keys.h"
 #include "core/state/outfit_path.h"
 #include "core/view.h"
-#include "platform/core/engine.h"
+#include "frame/doll/doll_face.h"
+#include "frame/doll/doll_idle.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
-#include "shower/girl_idle.h"
 
 namespace pirouelle {
 
@@ -22,16 +23,6 @@ void showSprite(eng::GameObject* o, const std::string& path) {
     view::setPicture(o, eng::Resources::isSafePath(path) ? path : std::string());
 }
 }  // namespace
-
-std::string pathPart(const std::string& path, int n) {
-    size_t from = 0;
-    for (int i = 0; i < n; ++i) {
-        from = path.find('/', from);
-        if (from == std::string::npos) return {};
-        ++from;
-    }
-    return path.substr(from, path.find('/', from) - from);
-}
 
 BathRoom::BathRoom() : progress(scene_progression::Shower) {}
 
@@ -57,8 +48,8 @@ void BathRoom::LangSystem() {
     progress.wordTxtNewLevel = lng.wordTxtNewLevel;
 }
 
-std::string BathRoom::lipsNumber() const {
-    return pathPart(outfit_path::stored(engine().store(), "PathGirl"), 1) == "1" ? "1" : "2";
+std::string BathRoom::lipsPicture(doll_face::Mood mood) const {
+    return doll_face::lips(mood, outfit_path::part(outfit_path::stored(engine().store(), "PathGirl"), 1));
 }
 
 void BathRoom::dressForShower() {
@@ -69,25 +60,24 @@ void BathRoom::dressForShower() {
     showSprite(girl, outfit_path::stored(s, "PathGirl"));
     const std::string eyePath = outfit_path::stored(s, "PathEye");
     showSprite(eye, eyePath);
-    showSprite(closeEye, eyePath + "/" + pathPart(eyePath, 2));
+    showSprite(closeEye, doll_face::closedEye(eyePath));
     const bool dirty = s.getString("shower") == "dirty";
-    showSprite(lips, std::string(dirty ? "lips/Sad/" : "lips/Happy/") + lipsNumber());
+    showSprite(lips, lipsPicture(dirty ? doll_face::Mood::Sad : doll_face::Mood::Happy));
 }
 
 void BathRoom::closeEyeOpen(bool open) {
-    if (girlAnim)
-        if (auto* idle = girlAnim->get<GirlIdle>()) idle->setEnabled(open);
+    if (girlAnim) girlAnim->setEnabled(open);
     view::show(eye, open);
     view::show(closeEye, !open);
 }
 
 void BathRoom::smile() {
     auto& s = engine().store();
-    showSprite(lips, "lips/Happy/" + lipsNumber());
-    const std::string n = pathPart(outfit_path::stored(s, "PathEye"), 2);
-    showSprite(eye, "eye/Happy/" + n);
-    showSprite(closeEye, "eye/Happy/" + n + "/" + n);
-    s.setString("PathEye", "eye/Happy/" + n);
+    showSprite(lips, lipsPicture(doll_face::Mood::Happy));
+    const std::string happy = doll_face::eye(doll_face::Mood::Happy, outfit_path::part(outfit_path::stored(s, "PathEye"), 2));
+    showSprite(eye, happy);
+    showSprite(closeEye, doll_face::closedEye(happy));
+    s.setString("PathEye", happy);
 }
 
 void BathRoom::ExpAdd() {

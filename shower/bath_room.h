@@ -10,9 +10,12 @@
 #include "core/lang/play_lang.h"
 #include "core/progress/level_up_host.h"
 #include "core/progress/progression.h"
+#include "frame/doll/doll_face.h"
 #include "platform/core/object.h"
 
 namespace pirouelle {
+
+class DollIdle;
 
 class BathRoom : public eng::Component, public LevelUpHost {
 public:
@@ -29,7 +32,7 @@ public:
     // The girl, undressed: body, eyes, closed eyes, lips, hair.
     eng::GameObject *girl = nullptr, *eye = nullptr, *closeEye = nullptr, *lips = nullptr, *hair = nullptr;
     // Her idle animation (breath and blinks), which runs while her eyes are open.
-    eng::GameObject* girlAnim = nullptr;
+    DollIdle* girlAnim = nullptr;
     eng::GameObject *wordFinalPhrase = nullptr, *pressBtnAudio = nullptr;
     eng::GameObject* btnExit = nullptr;
 
@@ -54,7 +57,7 @@ public:
     void offPanelChengeLevel() override;
 
 private:
-    std::string lipsNumber() const;  // "1" for the first body, "2" otherwise
+    std::string lipsPicture(doll_face::Mood mood) const;  // the lips that fit her body
     // The wash's reward flying in: coins, experience and a new level's panel. An exit pressed meanwhile
     // is answered when the payment has landed, so the player sees what was earned.
     eng::Routine payOut(int levelBefore);
@@ -65,9 +68,6 @@ private:
     bool levelUpClosed_ = false, payingOut_ = false, leaveWhenPaid_ = false;
     std::mt19937 soundRandom_;
 };
-
-// The "/"-separated part n of a resource path ("eye/Happy/3", 2 -> "3"); empty when it has none.
-std::string pathPart(const std::string& path, int n);
 
 void registerShowerScene(eng::Engine& engine);
 

@@ -1,7 +1,7 @@
 // The washcloth and the towel: dragged by the finger in their own step of the wash.
 #include "core/view.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/store/store.h"

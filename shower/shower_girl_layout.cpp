@@ -1,19 +1,19 @@
-// The girl in the shower scene: the doll's face and hair, the dirty look with tears and a stink cloud,
-// her trigger outline for the foam, the foam bubble template, the drops and the dripping water.
+// The girl in the shower scene: the doll undressed with her dirty look, her trigger outline for the foam,
+// the foam bubble template, the drops and the dripping water.
 #include "core/fx/particle_presets.h"
-#include "platform/core/engine.h"
+#include "frame/doll/doll.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "shower/bath_room.h"
-#include "shower/girl_idle.h"
 #include "shower/shower_effects.h"
 #include "shower/shower_girl.h"
 #include "shower/shower_layout.h"
 
 namespace pirouelle::shower {
 
-eng::Vec2 onCanvas(float x, float y) { return {(x / 512.0f - 0.5f) * kGirlWidth, (0.5f - y / 1024.0f) * kGirlHeight}; }
+eng::Vec2 onCanvas(float x, float y) { return DollCanvas{kGirlHeight}.at(x, y); }
 
 eng::GameObject& sprite(eng::GameObject& parent, const std::string& name, const std::string& path, eng::Vec2 size,
                         int order) {
@@ -26,9 +26,7 @@ eng::GameObject& sprite(eng::GameObject& parent, const std::string& name, const 
 
 namespace {
 
-eng::GameObject& layer(eng::GameObject& doll, const std::string& name, const std::string& path, int order) {
-    return sprite(doll, name, path, {kGirlWidth, kGirlHeight}, order);
-}
+constexpr DollIdleTimes kIdle{{0.006f, 3.4f}, {{3.4f, 2.6f, 4.8f, 3.9f, 2.9f}, 3.0f}};
 
 // Her outline for the foam: head, shoulders, arms, body and legs together.
 std::vector<eng::Vec2> girlOutline() {
@@ -57,22 +55,6 @@ void drops(eng::GameObject& girl, ShowerGirl& g) {
     }
 }
 
-void dirtyLook(eng::GameObject& doll, ShowerGirl& g) {
-    g.dirty = &layer(doll, "dirty", "dirty/overlay", 3);
-    auto& tears = layer(doll, "sleza1", "dirty/tears", 6);
-    g.sleza1 = &tears;
-    g.sleza2 = &doll.createChild("sleza2");
-    for (auto [parent, x] : {std::pair{&tears, 222.0f}, {g.sleza2, 290.0f}}) {
-        worldEffect(*parent, "tearDrip", onCanvas(x, 236), 7, fx::tearDrip(7));
-    }
-    auto& green = layer(doll, "green", "dirty/smell", 16);
-    eng::ParticleDef stink = fx::stinkCloud(17);
-    stink.startRotation = {0, 360};  // the shower's puffs turn each their own way
-    worldEffect(green, "stinkCloud", onCanvas(256, 420), 17, std::move(stink));
-    g.green = &green;
-    for (eng::GameObject* o : {g.dirty, g.sleza1, g.sleza2, g.green}) o->setActive(false);
-}
-
 eng::Template bubbleTemplate() {
     return [](eng::GameObject& b) {
         auto& s = b.add<eng::SpriteRenderer>("scene/shower/bubble");
@@ -81,18 +63,24 @@ eng::Template bubbleTemplate() {
     };
 }
 
-eng::GameObject& blinkingDoll(eng::GameObject& girl, BathRoom& br, ShowerGirl& g) {
-    auto& doll = girl.createChild("Doll");
-    br.girl = &layer(doll, "girl", "", 2);
-    dirtyLook(doll, g);
-    br.lips = &layer(doll, "lips", "", 4);
-    br.eye = &layer(doll, "eye", "", 5);
-    br.closeEye = &layer(doll, "closeEye", "", 5);
-    br.closeEye->setActive(false);
-    br.hair = &layer(doll, "hair", "", 12);
-    doll.add<GirlIdle>(br.eye, br.closeEye, onCanvas(0, 985).y);
-    br.girlAnim = &doll;
-    return doll;
+// Undressed for the wash: body, face and hair, with the dirty look; she breathes and blinks while her
+// eyes are open.
+void blinkingDoll(eng::GameObject& girl, BathRoom& br, ShowerGirl& g) {
+    const Doll doll = buildDoll(girl.createChild("Doll"), {.height = kGirlHeight,
+                                                           .dress = DollDress::Bath,
+                                                           .dirtyLook = true,
+                                                           .idle = kIdle,
+                                                           .names = {"girl", "green"}});
+    br.girl = doll.layers.girl;
+    br.lips = doll.layers.lips;
+    br.eye = doll.layers.eye;
+    br.closeEye = doll.layers.closeEye;
+    br.hair = doll.hair;
+    br.girlAnim = doll.idle;
+    g.dirty = doll.dirt.dirty;
+    g.sleza1 = doll.dirt.sleza1;
+    g.sleza2 = doll.dirt.sleza2;
+    g.green = doll.dirt.smell;
 }
 
 }  // namespace

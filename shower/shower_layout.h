@@ -18,7 +18,6 @@ class ShowerGirl;
 
 namespace pirouelle::shower {
 
-inline constexpr float kGirlWidth = kGirlHeight / 2;
 // Drawing order in the world: the girl's layers 2..17, then foam, drops and water, tools, effects, hint.
 inline constexpr int kFoamOrder = 20, kDropOrder = 21, kDripOrder = 22, kRainOrder = 23, kToolOrder = 25,
                      kEffectOrder = 40, kHintOrder = 50;

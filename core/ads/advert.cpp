@@ -2,8 +2,8 @@
 
 #include "core/config.h"
 #include "platform/ads/ad_network.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 
 namespace pirouelle {

@@ -1,8 +1,8 @@
 #include "core/anim/script_on_go.h"
 
 #include "core/progress/level_up_host.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

@@ -10,7 +10,7 @@
 #include "core/view.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/layout/ui_build.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 
 namespace pirouelle {

@@ -1,6 +1,6 @@
 #include "core/layout/world_build.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -1,8 +1,8 @@
 // Experience for a won run or a hub purchase, and what reaching a target leads to.
 #include "core/progress/progression.h"
 #include "core/view.h"
-#include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {

@@ -1,8 +1,8 @@
 // The HUD of the progress: level badge, coins, crystals, experience text and bar.
 #include "core/progress/progression.h"
 #include "core/view.h"
-#include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {

@@ -2,8 +2,8 @@
 
 #include "core/config.h"
 #include "core/view.h"
-#include "platform/core/engine.h"
 #include "platform/device/device.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 
 namespace pirouelle {

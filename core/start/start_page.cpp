@@ -5,9 +5,11 @@
 #include "core/view.h"
 #include "platform/ads/ad_network.h"
 #include "platform/audio/audio.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/engine/engine.h"
+#include "platform/resources/resources.h"
+#include "platform/routine/routine.h"
 #include "platform/store/store.h"
 
 namespace pirouelle {
@@ -27,7 +29,27 @@ void StartPageScript::start() {
     }
 }
 
-void StartPageScript::loadGame() { engine().scenes().load("Main"); }
+void StartPageScript::loadGame() {
+    if (waiting_) return;
+    if (engine().resources().arrival().complete) {
+        engine().scenes().load("Main");
+        return;
+    }
+    waiting_ = true;
+    engine().routines().start(object(), playOnceContentArrives());
+}
+
+// A tap on play before the rest of the game has arrived: the button fills as it comes, then the hub opens.
+eng::Routine StartPageScript::playOnceContentArrives() {
+    view::setInteractable(playButton, false);
+    view::show(loadingFill);
+    for (auto a = engine().resources().arrival(); !a.complete; a = engine().resources().arrival()) {
+        view::setFill(loadingFill, a.share);
+        co_await eng::nextFrame();
+    }
+    view::setFill(loadingFill, 1);
+    engine().scenes().load("Main");
+}
 
 void StartPageScript::offMusic() {
     auto& store = engine().store();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/object.h"
+#include "platform/routine/routine.h"
 
 namespace pirouelle {
 
@@ -13,6 +14,8 @@ class StartPageScript : public eng::Component {
 public:
     Advert* ad = nullptr;
     eng::GameObject* krestik = nullptr;  // the cross over the music button
+    eng::GameObject* playButton = nullptr;
+    eng::GameObject* loadingFill = nullptr;  // over the play button: how much of the game has arrived
     std::string storeLink, privacyLink;
 
     void start() override;
@@ -20,6 +23,10 @@ public:
     void offMusic();
     void Like();
     void privacy();
+
+private:
+    eng::Routine playOnceContentArrives();
+    bool waiting_ = false;
 };
 
 // Plays the background music; a later copy removes itself so the music never doubles.

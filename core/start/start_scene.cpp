@@ -6,10 +6,11 @@
 #include "core/layout/ui_build.h"
 #include "core/start/start_page.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace pirouelle {
@@ -28,6 +29,17 @@ void buildMusic(eng::Engine& e) {
     src.volume = 0.8f;
     src.playOnAwake = true;
     music.add<Music>();
+}
+
+// The play button's own picture in full colour, swept round as the game arrives over the dimmed button.
+eng::GameObject& loadingFill(eng::GameObject& play) {
+    auto& fill = ui::image(play, "loadingFill", "ui/button/play_big", UiRect::stretch());
+    auto& img = *fill.get<eng::Image>();
+    img.fillMethod = eng::FillMethod::Radial360;
+    img.fillOrigin = 0;
+    img.fillAmount = 0;
+    fill.setActive(false);
+    return fill;
 }
 
 void buildStartScene(eng::Engine& e) {
@@ -52,8 +64,10 @@ void buildStartScene(eng::Engine& e) {
     titleText.outlineColor = {0.42f, 0.2f, 0.36f, 1};
     titleText.shadowOffset = {0, 8};
 
-    ui::button(root, "playButton", "ui/button/play_big", UiRect::centered(540, 1180, 420, 420), "loadGame",
-               [&page] { page.loadGame(); });
+    auto& play = ui::button(root, "playButton", "ui/button/play_big", UiRect::centered(540, 1180, 420, 420),
+                            "loadGame", [&page] { page.loadGame(); });
+    page.playButton = &play;
+    page.loadingFill = &loadingFill(play);
     auto& music = ui::button(root, "musicButton", "ui/button/icon/music", UiRect::centered(250, 1660, 170, 170),
                              "offMusic", [&page] { page.offMusic(); });
     auto& cross = ui::image(music, "krestik", "ui/icon/cross_off", UiRect::stretch(10, 10, 10, 10));

@@ -8,7 +8,7 @@
 #include "core/view.h"
 #include "games/duhi/script_fruit.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {

@@ -6,8 +6,8 @@
 #include "core/view.h"
 #include "games/duhi/duhi.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

@@ -1,8 +1,8 @@
 #include "games/duhi/script_fruit.h"
 
 #include "games/duhi/duhi.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {

@@ -1,8 +1,8 @@
 #include "games/fotoset/foto_close.h"
 
 #include "games/fotoset/foto_model.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 
 namespace pirouelle {

@@ -2,8 +2,8 @@
 #include "core/view.h"
 #include "games/fotoset/foto_model.h"
 #include "games/fotoset/throw_rules.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

@@ -12,8 +12,8 @@
 #include "games/fotoset/girl_pose.h"
 #include "games/fotoset/pop_up.h"
 #include "games/fotoset/throw_rules.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -111,11 +111,11 @@ const std::string& FotoModel::praisePicture(int d) const {
     }
 }
 
-void FotoModel::lightApp(float x, float y, float z) {
+void FotoModel::lightApp(float worldX, float worldY, float worldZ) {
     const int k = count;
     playEffects(hlop);
     eng::GameObject& flash = engine().scenes().instantiate(_light, "light");
-    const eng::Vec3 popAt{x, y + 0.3f, kPopUpZ};
+    const eng::Vec3 popAt{worldX, worldY + 0.3f, kPopUpZ};
     if (fotoset::earnsPraise(k)) {
         eng::GameObject& word = engine().scenes().instantiate(nadpis, "nadpis");
         const std::string& picture = praisePicture(eng::draw(r, 1, 6));
@@ -123,22 +123,22 @@ void FotoModel::lightApp(float x, float y, float z) {
             if (auto* s = c->get<eng::SpriteRenderer>()) s->setSprite(picture);
         // Whole on the screen also for a tap near a side.
         const float half = fotoset::kPraiseWidth * fotoset::PopUp::kOvershoot / 2;
-        word.setLocalPosition(eng::Vec3{fotoset::wordX(x, half), popAt.y, popAt.z});
+        word.setLocalPosition(eng::Vec3{fotoset::wordX(worldX, half), popAt.y, popAt.z});
     } else {
         popUp(plus1, "plus1", popAt);
     }
     // The flash shines from the tap toward the middle of the stage.
-    if (x < 0) {
+    if (worldX < 0) {
         flash.transform.localScale = {-1, 1};
-        flash.setLocalPosition(eng::Vec3{x + 1.4f, y + 0.8f, kPopUpZ});
+        flash.setLocalPosition(eng::Vec3{worldX + 1.4f, worldY + 0.8f, kPopUpZ});
     } else {
-        flash.setLocalPosition(eng::Vec3{x - 1.4f, y + 0.8f, kPopUpZ});
+        flash.setLocalPosition(eng::Vec3{worldX - 1.4f, worldY + 0.8f, kPopUpZ});
     }
     if (psPressFoto) {
-        psPressFoto->setLocalPosition(eng::Vec3{x, y, -8.88f});
+        psPressFoto->setLocalPosition(eng::Vec3{worldX, worldY, -8.88f});
         view::playEffect(psPressFoto);
     }
-    if (girl) girl->pose(x);
+    if (girl) girl->pose(worldX);
 
     count = k + 1;
     if (k == fotoset::kBombsAfter) runBombThrower();
@@ -151,9 +151,9 @@ void FotoModel::lightApp(float x, float y, float z) {
     }
 }
 
-void FotoModel::Explsn(float x, float y, float z) {
-    popUp(expl, "expl", {x, y, kPopUpZ});
-    popUp(boomPrfb, "boomPrfb", {x, y, kPopUpZ});
+void FotoModel::Explsn(float worldX, float worldY, float worldZ) {
+    popUp(expl, "expl", {worldX, worldY, kPopUpZ});
+    popUp(boomPrfb, "boomPrfb", {worldX, worldY, kPopUpZ});
     playEffects(boomSound);
     startLoseStep();
 }

@@ -51,8 +51,8 @@ public:
     eng::GameObject* closeFinishBtn = nullptr;
 
     // Called by the thrown objects.
-    void lightApp(float x, float y, float z);
-    void Explsn(float x, float y, float z);
+    void lightApp(float worldX, float worldY, float worldZ);
+    void Explsn(float worldX, float worldY, float worldZ);
     void minusLive();
     void forget(eng::GameObject* o);  // a thrown object leaves the air
 

@@ -4,6 +4,7 @@
 #include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "core/layout/world_build.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/fotoset/foto_model.h"
 #include "games/fotoset/foto_templates.h"
@@ -23,8 +24,8 @@ namespace {
 
 constexpr float kGirlHeight = 6.2f;
 constexpr eng::Vec2 kSoles{0, -3.62f};
-// The doll canvas's soles are 39 of its 1024 units above its bottom edge.
-constexpr float kDollCentreAboveSoles = kGirlHeight * (0.5f - 39.0f / 1024.0f);
+// Her soles stand at canvas y 985.
+constexpr float kDollCentreAboveSoles = -DollCanvas{kGirlHeight}.at(0, 985).y;
 // The studio lights, as painted in the background (design pixels), in the order they flash.
 constexpr eng::Vec2 kLamps[4] = {{118, 1075}, {170, 560}, {910, 560}, {962, 1075}};
 
@@ -49,16 +50,15 @@ void buildGirl(eng::Engine& e, FotoModel& g) {
     girl.setLocalPosition(kSoles);
     auto& doll = girl.createChild("doll");
     doll.setLocalPosition(eng::Vec2{0, kDollCentreAboveSoles});
-    g.outfit = buildOutfitLayers(doll, {kGirlHeight, 2});
+    g.outfit = buildDoll(doll, {.height = kGirlHeight, .sortingOrder = 2}).layers;
     // She sways every frame: her layers and crown turn as one picture, not one by one.
     doll.add<eng::SpriteGroup>().sortingOrder = 2;
     auto& pose = girl.add<GirlPose>();
-    pose.eye = g.outfit.eye;
-    pose.closeEye = g.outfit.closeEye;
+    pose.blink.setEyes(g.outfit.eye, g.outfit.closeEye);
     g.girl = &pose;
     // The crown of a won run sits on her head (canvas y 75) and leans with her.
     auto& crown = doll.createChild("crown");
-    crown.setLocalPosition(eng::Vec2{0, kGirlHeight * (0.5f - 62.0f / 1024.0f)});
+    crown.setLocalPosition(eng::Vec2{0, DollCanvas{kGirlHeight}.at(0, 62).y});
     worldSprite(crown, "games/fotoset/crown", {1.15f, 0.78f}, 20);
     crown.setActive(false);
     g.crown = &crown;

@@ -1,8 +1,6 @@
 #include "games/fotoset/girl_pose.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace pirouelle {
 
@@ -11,8 +9,7 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kLean = 4.5f;      // degrees toward the flash
 constexpr float kLift = 0.07f;     // world units of the little hop
 constexpr float kPoseTime = 0.55f;
-constexpr float kShut = 0.13f;
-constexpr float kGaps[] = {3.1f, 4.3f, 2.6f, 5.0f, 3.7f};
+constexpr Breath kBreath{0.006f, 3.6f};
 }  // namespace
 
 void GirlPose::awake() { rest_ = object().localPosition(); }
@@ -22,7 +19,7 @@ void GirlPose::pose(float towardX) {
     lean_ = towardX >= 0 ? -kLean : kLean;
     poseAge_ = 0;
     // Smiling for the camera: eyes open.
-    untilBlink_ = std::max(untilBlink_, kPoseTime);
+    blink.keepOpen(kPoseTime);
 }
 
 void GirlPose::update(float dt) {
@@ -30,24 +27,9 @@ void GirlPose::update(float dt) {
     poseAge_ += dt;
     const float k = poseAge_ < kPoseTime ? std::sin(3.14159265f * poseAge_ / kPoseTime) : 0.0f;
     object().transform.localRotation = lean_ * k + 0.8f * std::sin(kTwoPi * time_ / 4.2f);
-    const float breath = 1.0f + 0.006f * std::sin(kTwoPi * time_ / 3.6f);
-    object().transform.localScale = {1.0f + 0.02f * k, breath + 0.015f * k};
+    object().transform.localScale = {1.0f + 0.02f * k, kBreath.scaleAt(time_) + 0.015f * k};
     object().setLocalPosition(eng::Vec3{rest_.x, rest_.y + kLift * k, rest_.z});
-    blink(dt);
-}
-
-void GirlPose::blink(float dt) {
-    untilBlink_ -= dt;
-    bool shut = untilBlink_ <= 0;
-    if (untilBlink_ <= -kShut) {
-        gap_ = (gap_ + 1) % int(std::size(kGaps));
-        untilBlink_ = kGaps[gap_];
-        shut = false;
-    }
-    if (shut == shut_ || !eye || !closeEye) return;
-    shut_ = shut;
-    eye->setActive(!shut);
-    closeEye->setActive(shut);
+    blink.advance(dt);
 }
 
 }  // namespace pirouelle

@@ -9,8 +9,8 @@
 #include "frame/random_plus_one.h"
 #include "games/lift/lift_script_motion.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {

@@ -4,7 +4,7 @@
 #include "games/lift/lift.h"
 #include "games/lift/lift_script_motion.h"
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 

@@ -5,6 +5,7 @@
 #include "core/layout/ui_build.h"
 #include "core/layout/world_build.h"
 #include "frame/coin_lift.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/lift/lift.h"
 #include "games/lift/lift_script_motion.h"
@@ -84,7 +85,7 @@ void buildCar(eng::Engine& e, Lift& g) {
     g.lift = &car;
 
     auto& girl = worldObject(e, "girlInLift", {0, -0.07f, 0}, &car);
-    g.outfit = buildOutfitLayers(girl, {1.08f, lt::kGirlOrder});
+    g.outfit = buildDoll(girl, {.height = 1.08f, .sortingOrder = lt::kGirlOrder}).layers;
     g.girl = &girl;
 
     auto& expl = worldObject(e, "expl", {0, 0.05f, -0.1f}, &car);

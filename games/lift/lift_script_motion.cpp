@@ -6,8 +6,8 @@
 
 #include "frame/coin_lift.h"
 #include "games/lift/lift.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 
 namespace pirouelle {

@@ -3,8 +3,8 @@
 #include "core/view.h"
 #include "frame/coin_lift.h"
 #include "games/lift/lift.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
 namespace pirouelle {

@@ -8,7 +8,7 @@
 #include "core/progress/progress_tables.h"
 #include "core/state/keys.h"
 #include "core/view.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 #include "platform/store/store.h"
 #include "platform/ui/button.h"

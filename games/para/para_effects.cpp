@@ -2,8 +2,8 @@
 
 #include "core/fx/particle_presets.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 
 namespace pirouelle::para {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/layout/ui_build.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/para/card_flip.h"
 #include "games/para/para.h"
@@ -102,7 +103,7 @@ void buildRestartTitle(Para& g) {
 void buildWorld(eng::Engine& e, Para& g) {
     auto& girl = e.scenes().create("Girl");
     girl.setLocalPosition(kGirlAt);
-    g.outfit = buildOutfitLayers(girl, {kGirlHeight, kGirlOrder});
+    g.outfit = buildDoll(girl, {.height = kGirlHeight, .sortingOrder = kGirlOrder}).layers;
     g.plane = &para::plane(e, kPlaneY, kPlaneOrder);
 }
 

@@ -2,8 +2,8 @@
 
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

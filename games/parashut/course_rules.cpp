@@ -1,5 +1,7 @@
 #include "games/parashut/course_rules.h"
 
+#include <algorithm>
+
 namespace pirouelle::parashut {
 
 int obstacleKind(int a) {
@@ -46,6 +48,13 @@ Step courseStep(int level, int count) {
         break;
     }
     return {};
+}
+
+float fastestSpeed(int level) {
+    float fastest = kStartSpeed;
+    for (int count = 0; count <= kNumStage.back(); ++count)
+        if (auto s = courseStep(level, count).speed) fastest = std::max(fastest, *s);
+    return fastest;
 }
 
 std::optional<Span> besideSpan(int kind, int x0) {

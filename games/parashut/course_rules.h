@@ -12,7 +12,8 @@ namespace pirouelle::parashut {
 inline constexpr std::array<int, 5> kNumStage{15, 18, 22, 25, 30};  // obstacle rows at levels 1..5
 inline constexpr int kKinds = 5;
 inline constexpr int kColours = 6;
-inline constexpr int kCycleRestart = 17;  // the pickup cycle starts again from here
+inline constexpr int kCycleRestart = 17;
+inline constexpr float kStartSpeed = 2.3f;  // the course's speed until the first step  // the pickup cycle starts again from here
 
 // A pseudo-random integer in the half-open range [from, to).
 
@@ -27,6 +28,8 @@ struct Step {
     std::optional<float> delta, speed;
 };
 Step courseStep(int level, int count);
+// The fastest the course rises at `level` in a run.
+float fastestSpeed(int level);
 
 // A pickup's sideways range [from, to) in hundredths.
 struct Span {

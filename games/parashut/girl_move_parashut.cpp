@@ -4,8 +4,8 @@
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
 #include "games/parashut/random_color_block.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 
@@ -51,6 +51,8 @@ void GirlMoveParashut::onTriggerEnter(const eng::Contact& contact) {
     // switched off by an earlier one, the later ones no longer count.
     if (!colliderOn(object())) return;
     eng::GameObject& other = contact.other;
+    // Touching both parts of her in one step: the crate burst on the first.
+    if (other.destroyed()) return;
     if (!flagRespawn) {
         if (other.compareTag(parashut::kBoxTag)) {
             game->colErrorBox(other.worldPosition());

@@ -4,9 +4,11 @@
 // coins and crystals, and after the level's rows lands on the ground, which wins the run.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/run_frame.h"
+#include "games/parashut/course_fairness.h"
 #include "games/parashut/course_rules.h"
 #include "platform/core/math.h"
 #include "platform/core/scene.h"
@@ -28,7 +30,7 @@ public:
     int count = 0;       // rows built (the ground counts as one more)
     int countStage = 0;  // position in the pickup cycle
     float delta = 3.5f;  // spacing of rows
-    float speed = 2.3f;  // rising speed of the course, applied when the panel is set going
+    float speed = parashut::kStartSpeed;  // rising speed of the course, applied when the panel is set going
     float currentPos = -2.5f;  // local height of the next row in the panel
     float distance = 10;       // panel height at which the oldest row goes
     std::vector<eng::GameObject*> currentBlocks;  // live rows, oldest first
@@ -39,10 +41,12 @@ public:
     int rows() const;  // obstacle rows of this run at the player's level
     void generateBlock();
     void changeParam();
+    // Whether a row of `kind` shifted to x0 (hundredths) as the next one leaves her a way through.
+    bool passable(int kind, int x0) const;
 
     // ---- The run ----
     static constexpr float kParachuteScale = 5.684076f;
-    static constexpr float kRespawnY = 0.3814011f;
+    static constexpr float kRespawnY = parashut::kGirlY;
 
     bool flagGame = false;
     int countLive = 3;
@@ -91,6 +95,12 @@ private:
     eng::Routine stopStarsLater();
     void end();
     void restartAfterReward();
+    static constexpr int kRowTries = 40;
+    std::pair<int, int> drawPassableRow();  // kind and shift
+    std::vector<parashut::Obstacle> lastRow_;  // the row built last, in the panel
+    static constexpr int kCrateTries = 30;
+    float drawCrateX();
+    bool crateLeavesAWay(float x, float y, float gravity) const;
     void placePickups(eng::GameObject& row, int kind, int x0);
     void placePickup(eng::GameObject& row, float y, parashut::Span span);
     void setPanelSpeed(float v);

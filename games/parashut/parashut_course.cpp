@@ -2,10 +2,11 @@
 // panel, the spacing and speed steps, and the ground after the level's rows.
 #include "core/progress/progress_tables.h"
 #include "frame/coin_lift.h"
+#include "games/parashut/course_fairness.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 
@@ -31,17 +32,14 @@ void Parashut::generateBlock() {
         return;
     }
     changeParam();
-    const int kind = parashut::obstacleKind(eng::draw(r, 1, 101));
+    const auto [kind, x0] = drawPassableRow();
     eng::GameObject& row = scenes.create("row" + std::to_string(count + 1), motionPanel);
     row.setLocalPosition(eng::Vec3{0, currentPos, 0});
+    lastRow_ = parashut::rowOf(kind, x0, currentPos);
     currentPos -= delta;
 
     eng::GameObject& block = scenes.instantiate(blocks[size_t(kind)], "block" + std::to_string(kind), &row);
-    int x0 = int(block.localPosition().x * 100);
-    if (auto shift = parashut::shiftSpan(kind)) {
-        x0 = eng::draw(r, shift->from, shift->to);
-        block.setLocalPosition(eng::Vec3{float(x0) / 100, 0, 0});
-    }
+    if (parashut::shiftSpan(kind)) block.setLocalPosition(eng::Vec3{float(x0) / 100, 0, 0});
     currentBlocks.push_back(&row);
     ++countStage;
     if (!parashut::cycleAllowsPickups(countStage, n)) {
@@ -50,6 +48,27 @@ void Parashut::generateBlock() {
         placePickups(row, kind, x0);
     }
     ++count;
+}
+
+// Rows come as drawn, except one that no finger could reach from every way through the row before:
+// that one is drawn again (and, should the draws keep failing, a lone bar goes where it leaves room).
+std::pair<int, int> Parashut::drawPassableRow() {
+    auto drawn = [this] {
+        const int kind = parashut::obstacleKind(eng::draw(r, 1, 101));
+        const auto shift = parashut::shiftSpan(kind);
+        return std::pair{kind, shift ? eng::draw(r, shift->from, shift->to) : 0};
+    };
+    std::pair<int, int> row = drawn();
+    for (int tries = 1; tries < kRowTries && !passable(row.first, row.second); ++tries) row = drawn();
+    if (passable(row.first, row.second)) return row;
+    for (int x = parashut::shiftSpan(0)->from; x < parashut::shiftSpan(0)->to; x += 10)
+        if (passable(0, x)) return {0, x};
+    return row;
+}
+
+bool Parashut::passable(int kind, int x0) const {
+    // Both rising at the fastest the course goes at this level.
+    return parashut::followsOn(lastRow_, parashut::rowOf(kind, x0, currentPos), parashut::fastestSpeed(progress.level));
 }
 
 void Parashut::placePickups(eng::GameObject& row, int kind, int x0) {

@@ -4,13 +4,14 @@
 
 #include "core/view.h"
 #include "frame/random_plus_one.h"
+#include "games/parashut/course_fairness.h"
 #include "games/parashut/girl_move_parashut.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
@@ -97,9 +98,47 @@ eng::Routine Parashut::boxDown() {
         co_await eng::seconds(double(eng::draw(r, 450, 750)) / 100);
         eng::GameObject& b = engine().scenes().instantiate(box, "box");
         const float y = b.worldPosition().y;
-        b.setWorldPosition(eng::Vec3{float(eng::draw(r, -170, 170)) / 100, y, -2});
+        b.setWorldPosition(eng::Vec3{drawCrateX(), y, -2});
         boxes.push_back(&b);
     }
+}
+
+// Crates fall where drawn, except where one would close the only way through the bars passing her
+// then: that place is drawn again (and, should the draws keep failing, the first place that leaves one).
+float Parashut::drawCrateX() {
+    const float y = parashut::kBoxStartY;
+    const float gravity = -engine().physics().gravity().y * parashut::kBoxGravityScale;
+    float x = float(eng::draw(r, -170, 170)) / 100;
+    for (int tries = 1; tries < kCrateTries && !crateLeavesAWay(x, y, gravity); ++tries) x = float(eng::draw(r, -170, 170)) / 100;
+    if (crateLeavesAWay(x, y, gravity)) return x;
+    for (int c = -170; c < 170; c += 10)
+        if (crateLeavesAWay(float(c) / 100, y, gravity)) return float(c) / 100;
+    return x;
+}
+
+bool Parashut::crateLeavesAWay(float x, float y, float gravity) const {
+    auto* panel = motionPanel ? motionPanel->get<eng::RigidBody2D>() : nullptr;
+    const float v = panel && panel->velocity().y > 0 ? panel->velocity().y : speed;
+    std::vector<parashut::Closing> closings, crate;
+    std::vector<parashut::Entry> entries;
+    for (eng::GameObject* row : currentBlocks) {
+        std::vector<parashut::Obstacle> bars;
+        eng::forEachObject(*row, [&](eng::GameObject& o) {
+            if (!o.compareTag(parashut::kBlockTag)) return;
+            const eng::Vec3 at = o.worldPosition();
+            for (auto* c : o.getAll<eng::BoxCollider2D>())
+                if (c->enabled()) bars.push_back({at.x + c->offset.x, at.y + c->offset.y, c->size.x / 2, c->size.y / 2});
+        });
+        parashut::addRow(bars, v, closings, entries);
+    }
+    // A spinning crate reaches out to its corners.
+    parashut::addFalling(x, y, gravity, parashut::kBoxHit / 2 * 1.4143f, crate);
+    // Until she is past the crate and the row after it.
+    const float until = std::min(parashut::lastEnd(closings), parashut::lastEnd(crate) + 1.5f);
+    parashut::Intervals closedNow;
+    for (const auto& c : closings)
+        if (c.from <= 0) closedNow.insert(closedNow.end(), c.closed.begin(), c.closed.end());
+    return parashut::leavesAWay(parashut::openColumn(closedNow), entries, closings, crate, until);
 }
 
 void Parashut::removeBox(eng::GameObject& b) {

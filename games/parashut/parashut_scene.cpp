@@ -4,8 +4,10 @@
 #include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "frame/coin_lift.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/parashut/cloud_drift.h"
+#include "games/parashut/course_fairness.h"
 #include "games/parashut/girl_move_parashut.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
@@ -134,12 +136,12 @@ void buildGirl(eng::Engine& e, Parashut& g) {
     girl.setLocalPosition(eng::Vec3{0, Parashut::kRespawnY, GirlMoveParashut::kZ});
     auto& body = girl.add<eng::RigidBody2D>();
     body.setGravityScale(0);
-    // From her shoes to the top of her head; the canopy's sides do not hurt.
-    girl.add<eng::BoxCollider2D>(eng::Vec2{0.62f, 2.5f}, eng::Vec2{0, -0.09f});
+    for (const HitBox& part : kGirlShape)
+        girl.add<eng::BoxCollider2D>(eng::Vec2{2 * part.halfWidth, 2 * part.halfHeight}, eng::Vec2{0, part.y});
     auto& rig = girl.createChild("rig");
     buildParachute(rig, g);
     auto& doll = rig.createChild("doll");
-    g.outfit = buildOutfitLayers(doll, {kDollHeight, kGirlOrder});
+    g.outfit = buildDoll(doll, {.height = kDollHeight, .sortingOrder = kGirlOrder}).layers;
     buildTrail(girl, g);
     auto& anim = girl.add<eng::Animator>();
     anim.addState("Idle", still("Idle", {{eng::AnimProperty::Rotation, 0}, {eng::AnimProperty::PositionY, 0}}, "rig"));

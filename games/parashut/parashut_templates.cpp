@@ -8,14 +8,12 @@
 #include "games/parashut/box_destroy.h"
 #include "games/parashut/random_color_block.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace pirouelle::parashut {
-
-namespace {
 
 // Centres of the pieces of each kind, in the obstacle's own space. Kind 0 and 2 stand free and are
 // shifted sideways by the course; kind 1 leaves a gap in the middle; kinds 3 and 4 reach in from a wall.
@@ -28,8 +26,6 @@ std::vector<float> pieceCentres(int kind) {
     default: return {0.05f, 1.25f, 2.45f};
     }
 }
-
-}  // namespace
 
 void Expire::update(float dt) {
     age_ += dt;
@@ -44,8 +40,7 @@ eng::Template blockTemplate(int kind) {
             piece.setTag(kBlockTag);
             piece.setLocalPosition(eng::Vec2{centres[i], 0});
             worldSprite(piece, "_BlockParashut/1b", kPiece, kBlockOrder);
-            // A little inside the picture's rounded ends, so a graze that looks clear is clear.
-            auto& box = piece.add<eng::BoxCollider2D>(eng::Vec2{kPiece.x - 0.08f, kPiece.y - 0.06f});
+            auto& box = piece.add<eng::BoxCollider2D>(kPieceHit);
             box.isTrigger = true;
         }
         root.add<RandomColorBlock>();
@@ -57,9 +52,9 @@ eng::Template boxTemplate() {
         root.setTag(kBoxTag);
         root.setLocalPosition(eng::Vec3{0, kBoxStartY, -2});
         auto& body = root.add<eng::RigidBody2D>();
-        body.setGravityScale(0.3f);
+        body.setGravityScale(kBoxGravityScale);
         body.setAngularVelocity(35);
-        auto& box = root.add<eng::BoxCollider2D>(eng::Vec2{0.62f, 0.62f});
+        auto& box = root.add<eng::BoxCollider2D>(eng::Vec2{kBoxHit, kBoxHit});
         box.isTrigger = true;
         worldSprite(root, "games/parashut/box", {0.78f, 0.78f}, kBoxOrder);
         root.add<BoxDestroy>();

@@ -1,6 +1,8 @@
 #pragma once
 // The parachute course's pieces: the five obstacle kinds, the falling box, the ground, the hit effects.
 // Sizes are world units; the column the girl steers in is about 5.6 wide.
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -23,10 +25,18 @@ inline constexpr int kEffectOrder = 70;
 
 // One candy-bar piece keeps the picture's 4 : 1 shape; longer obstacles lay pieces end to end.
 inline constexpr eng::Vec2 kPiece{1.2f, 0.3f};
+// What of a piece hurts: a little inside the picture's rounded ends, so a graze that looks clear is clear.
+inline constexpr eng::Vec2 kPieceHit{kPiece.x - 0.08f, kPiece.y - 0.06f};
+// Centres of the pieces of each kind, in the obstacle's own space. Kind 0 and 2 stand free and are
+// shifted sideways by the course; kind 1 leaves a gap in the middle; kinds 3 and 4 reach in from a wall.
+std::vector<float> pieceCentres(int kind);
 // Lying pickups are drawn smaller than the lift's, so they fit beside the bars.
 inline constexpr float kPickupScale = 0.7f;
 // Where boxes start: above the top of the screen.
 inline constexpr float kBoxStartY = 6.4f;
+// A crate falls from rest with the world's gravity at this scale; its hurting square.
+inline constexpr float kBoxGravityScale = 0.3f;
+inline constexpr float kBoxHit = 0.62f;
 // Below this world height a box is gone.
 inline constexpr float kBoxGoneY = -6.5f;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "games/parashut/course_rules.h"
-#include "platform/core/engine.h"
 #include "platform/core/random.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 

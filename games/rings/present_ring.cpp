@@ -1,8 +1,8 @@
 #include "games/rings/present_ring.h"
 
 #include "games/rings/rings.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace pirouelle {
 

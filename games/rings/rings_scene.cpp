@@ -3,6 +3,7 @@
 #include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "core/layout/world_build.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/rings/present_ring.h"
 #include "games/rings/ring_templates.h"
@@ -67,7 +68,7 @@ void buildTemplates(Rings& g) {
 void buildStage(eng::Engine& e, Rings& g) {
     auto& girl = e.scenes().create("Girl");
     girl.setLocalPosition(kGirlAt);
-    g.outfit = buildOutfitLayers(girl, {kGirlHeight, 2});
+    g.outfit = buildDoll(girl, {.height = kGirlHeight, .sortingOrder = 2}).layers;
 
     g.strela = &worldSprite(e, "strela", "games/rings/arrow", {g.ballPosition.x, g.ballPosition.y + 0.72f},
                             {0.5f, 0.62f}, rings::kBallOrder);

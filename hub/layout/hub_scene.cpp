@@ -7,8 +7,8 @@
 #include "hub/layout/hub_layout.h"
 #include "hub/main_scene.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 
 namespace pirouelle {

@@ -11,8 +11,8 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/engine/engine.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -110,6 +110,8 @@ struct AudioSystem::Impl {
     std::unique_ptr<AlOutput> output;  // first member: destroyed last, after every buffer and source
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
     std::map<std::string, std::future<SoundRead>> reading;
+    // Asked for, and started once the frame under way is drawn: a scene's first frame keeps the CPU.
+    std::vector<std::string> toRead, readNext;
     std::set<std::string> missing;
     std::vector<Voice> voices;
     std::vector<AudioSource*> sources;
@@ -196,10 +198,20 @@ void AudioSystem::prepare(const std::string& name) {
 #ifdef __EMSCRIPTEN__
     return;  // the browser build has no threads: the clip is read when it first plays
 #endif
-    impl_->reading[name] = std::async(std::launch::async, readSound, engine_.resources().soundFile(name));
+    if (std::find(impl_->toRead.begin(), impl_->toRead.end(), name) == impl_->toRead.end()) impl_->toRead.push_back(name);
+}
+
+void AudioSystem::startReads() {
+    for (const std::string& name : impl_->readNext)
+        if (!impl_->reading.count(name) && !impl_->clips.count(name))
+            impl_->reading[name] = std::async(std::launch::async, readSound, engine_.resources().soundFile(name));
+    impl_->readNext = std::move(impl_->toRead);
+    impl_->toRead.clear();
 }
 
 bool AudioSystem::ready(const std::string& name) const {
+    auto waits = [&](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), name) != v.end(); };
+    if (waits(impl_->toRead) || waits(impl_->readNext)) return false;
     auto it = impl_->reading.find(name);
     return it == impl_->reading.end() || it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -303,6 +315,7 @@ void AudioSystem::detachSource(AudioSource& s) {
 }
 
 void AudioSystem::update() {
+    startReads();
     std::vector<AudioSource*> sources = impl_->sources;
     for (AudioSource* s : sources)
         if (std::find(impl_->sources.begin(), impl_->sources.end(), s) != impl_->sources.end()) s->audioUpdate();

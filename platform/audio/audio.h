@@ -67,8 +67,9 @@ public:
 
     // The clip of that name, loaded once; nullptr when missing (logged once).
     std::shared_ptr<const AudioClip> clip(const std::string& name);
-    // Starts reading the clip's file on a worker thread, so that a long one (the music) does not hold up
-    // the first frame. Real-time runs only: driven runs keep every play on its own frame.
+    // Reads the clip's file on a worker thread, from the frame after the one under way, so that a long one
+    // (the music) neither holds up nor shares the CPU with a scene's first frame. Real-time runs only:
+    // driven runs keep every play on its own frame.
     void prepare(const std::string& name);
     // False while a prepared clip is still being read.
     bool ready(const std::string& name) const;
@@ -89,6 +90,7 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    void startReads();
     void applyGains();
     void applyGain(Voice& v) const;
 

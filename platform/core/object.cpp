@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "platform/routine/routine.h"
 
 namespace eng {
 
@@ -27,7 +25,10 @@ void Component::setEnabled(bool on) {
     }
 }
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), id_(nextObjectId()), name_(std::move(name)) {}
+GameObject::GameObject(SceneManager& scenes, std::string name)
+    : scenes_(&scenes), id_(nextObjectId()), name_(std::move(name)) {}
+
+Engine& GameObject::engine() const { return scenes_->engine(); }
 
 GameObject::~GameObject() {
     children_.clear();
@@ -70,7 +71,7 @@ void GameObject::notifyActive(bool wasActive) {
             if (o.children_[i]->active_) self(self, *o.children_[i]);
     };
     visit(visit, *this);
-    if (!now) engine_->routines().stopAllOf(*this, /*includeChildren=*/true);
+    if (!now) scenes_->stopRoutines(*this);
 }
 
 Affine GameObject::localMatrix() const {
@@ -112,7 +113,7 @@ void GameObject::setWorldRotation(float deg) {
 }
 
 GameObject& GameObject::createChild(std::string name) {
-    auto obj = std::make_unique<GameObject>(*engine_, std::move(name));
+    auto obj = std::make_unique<GameObject>(*scenes_, std::move(name));
     obj->parent_ = this;
     obj->scene_ = scene_;
     GameObject& ref = *obj;
@@ -186,7 +187,7 @@ void GameObject::removeComponent(Component& c) {
     if (c.owner_ != this || c.removed_) return;
     c.removed_ = true;
     c.enabled_ = false;
-    engine_->scenes().markDestroyed();
+    scenes_->markDestroyed();
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@ namespace eng {
 class Engine;
 class GameObject;
 class Scene;
+class SceneManager;
 
 // What a physics callback reports: the other object and where the bodies meet.
 struct Contact {
@@ -77,12 +78,12 @@ struct Transform {
 
 class GameObject {
 public:
-    GameObject(Engine& engine, std::string name);
+    GameObject(SceneManager& scenes, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    Engine& engine() const { return *engine_; }
+    Engine& engine() const;
     uint64_t id() const { return id_; }
 
     const std::string& name() const { return name_; }
@@ -161,7 +162,7 @@ private:
     void notifyActive(bool wasActive);
     void setSceneRecursive(Scene* s);
 
-    Engine* engine_;
+    SceneManager* scenes_;
     uint64_t id_;
     std::string name_;
     std::string tag_;

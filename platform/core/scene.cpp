@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/render/pixel_cache.h"
-#include "platform/routine/routine.h"
 
 namespace eng {
 
@@ -20,8 +17,8 @@ void destroyComponents(GameObject& root) {
 
 Scene::~Scene() = default;
 
-SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad")) {}
+SceneManager::SceneManager(Engine& engine, SceneHooks hooks)
+    : engine_(engine), hooks_(std::move(hooks)), persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() {
     if (active_) destroyScene(std::move(active_));
@@ -54,7 +51,7 @@ const std::string& SceneManager::activeName() const {
 
 void SceneManager::destroyScene(std::unique_ptr<Scene> s) {
     for (auto& r : s->roots_) {
-        engine_.routines().stopAllOf(*r, true);
+        stopRoutines(*r);
         destroyComponents(*r);
     }
     s->roots_.clear();
@@ -64,7 +61,7 @@ void SceneManager::applyPendingLoad() {
     if (pending_.empty()) return;
     std::string name = std::move(pending_);
     pending_.clear();
-    engine_.pixels().prefetch(name);
+    if (hooks_.loading) hooks_.loading(name);
     flushDestroyed();
     if (active_) destroyScene(std::move(active_));
     active_ = std::make_unique<Scene>(engine_, name);
@@ -75,7 +72,7 @@ void SceneManager::applyPendingLoad() {
 GameObject& SceneManager::create(std::string name, GameObject* parent) {
     if (parent) return parent->createChild(std::move(name));
     if (!active_) active_ = std::make_unique<Scene>(engine_, "");
-    auto obj = std::make_unique<GameObject>(engine_, std::move(name));
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
     obj->scene_ = active_.get();
     GameObject& ref = *obj;
     active_->roots_.push_back(std::move(obj));
@@ -105,7 +102,7 @@ void SceneManager::awakeTree(GameObject& root) {
 
 void SceneManager::destroy(GameObject& obj) {
     if (obj.destroyed_) return;
-    engine_.routines().stopAllOf(obj, true);
+    stopRoutines(obj);
     forEachObject(obj, [](GameObject& o) { o.destroyed_ = true; });
     hasDestroyed_ = true;
 }

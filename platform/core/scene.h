@@ -29,9 +29,16 @@ private:
 using Template = std::function<void(GameObject& root)>;
 using SceneBuilder = std::function<void(Engine&)>;
 
+// What the facilities above the scenes do when objects stop or a scene starts loading; the engine,
+// which composes them, fills these in.
+struct SceneHooks {
+    std::function<void(GameObject& root)> stopRoutines;  // the subtree went inactive or away
+    std::function<void(const std::string& scene)> loading;  // its pictures can start decoding
+};
+
 class SceneManager {
 public:
-    explicit SceneManager(Engine& engine);
+    SceneManager(Engine& engine, SceneHooks hooks);
     ~SceneManager();
 
     void registerScene(const std::string& name, SceneBuilder builder);
@@ -73,6 +80,10 @@ public:
     void fixedUpdatePass(float dt);
     void flushDestroyed();
     void markDestroyed() { hasDestroyed_ = true; }
+    void stopRoutines(GameObject& root) {
+        if (hooks_.stopRoutines) hooks_.stopRoutines(root);
+    }
+    Engine& engine() const { return engine_; }
 
     void awakeTree(GameObject& root);
 
@@ -88,6 +99,7 @@ private:
     void forEachLiveComponent(F&& f);
 
     Engine& engine_;
+    SceneHooks hooks_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

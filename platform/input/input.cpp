@@ -1,8 +1,8 @@
 #include "platform/input/input.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/render/camera.h"
 

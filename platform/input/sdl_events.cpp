@@ -1,6 +1,6 @@
 #include "platform/input/sdl_events.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 

@@ -1,8 +1,8 @@
 // Which colliders touch, and the Enter / Stay / Exit calls worked out from it after each step.
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/physics_impl.h"
 
 namespace eng {
@@ -176,7 +176,7 @@ std::vector<ContactEvent> PhysicsWorld::Impl::collectEvents() {
 }
 
 GameObject& PhysicsWorld::Impl::standIn(const PairSide& side) {
-    auto o = std::make_unique<GameObject>(engine, side.name);
+    auto o = std::make_unique<GameObject>(engine.scenes(), side.name);
     o->setTag(side.tag);
     o->transform.localPosition = side.position;
     o->setActive(false);

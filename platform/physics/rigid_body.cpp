@@ -1,6 +1,6 @@
 #include "platform/physics/rigid_body.h"
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/physics_impl.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/polygon_split.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_cache.h"
@@ -25,9 +25,9 @@ std::optional<TouchArea::Picture> TouchArea::picture() const {
     auto* sr = object().get<SpriteRenderer>();
     if (!sr || !sr->enabled() || sr->sprite.empty()) return std::nullopt;
     if (!object().engine().renderer().sdl()) return std::nullopt;  // no renderer, no sprite cache
-    Vec2 size = sr->drawnSize();
-    if (size.x <= 0 || size.y <= 0) return std::nullopt;
-    return Picture{sr->sprite, size, sr->flipX, sr->flipY};
+    Vec2 drawn = sr->drawnSize();
+    if (drawn.x <= 0 || drawn.y <= 0) return std::nullopt;
+    return Picture{sr->sprite, drawn, sr->flipX, sr->flipY};
 }
 
 const AlphaMask* TouchArea::maskFor(const Picture& pic) const {

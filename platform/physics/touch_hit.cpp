@@ -1,8 +1,8 @@
 // The world half of the input layer's hit tests: which touch area takes a press.
 #include <algorithm>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/physics/touch_area.h"
 #include "platform/render/drawable.h"

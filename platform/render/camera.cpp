@@ -1,7 +1,7 @@
 #include "platform/render/camera.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace eng {
 

@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/window_size.h"
 #include "platform/text/text_system.h"
+#include "platform/web/page.h"
 
 namespace eng {
 
@@ -80,6 +81,7 @@ void Renderer::applyLogicalSize() {
     const int h = int(kDesignHeight) + stripHeight_;
     if (window_) {
         SDL_RenderSetLogicalSize(renderer_, int(kDesignWidth), h);
+        web::fitPicture(int(kDesignWidth), h);
     } else {
         // One design pixel a pixel; the viewport is the picture, so a whole-target read gets just that.
         SDL_Rect picture{0, 0, int(kDesignWidth), h};
@@ -98,6 +100,7 @@ void Renderer::toggleFullscreen() {
 }
 
 void Renderer::drawScene() {
+    sprites_->beginFrame();
     Camera* cam = mainCamera(engine_);
     Color bg = cam ? cam->background : Color{0.95f, 0.9f, 0.95f, 1};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

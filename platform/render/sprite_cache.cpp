@@ -148,14 +148,19 @@ int sizeStep(int v) {
 SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
-    if (w >= h) {
-        int sw = sizeStep(w);
-        h = std::max(1, int(std::lround(double(h) * sw / w)));
-        w = sw;
-    } else {
-        int sh = sizeStep(h);
-        w = std::max(1, int(std::lround(double(w) * sh / h)));
-        h = sh;
+    // A picture keeps a raster of exactly the size it is first drawn at, which a software frame copies
+    // without scaling; one drawn at other sizes too (growing, breathing) gets stepped sizes for those.
+    const SDL_Point first = firstSizes_.try_emplace(path, SDL_Point{w, h}).first->second;
+    if (first.x != w || first.y != h) {
+        if (w >= h) {
+            int sw = sizeStep(w);
+            h = std::max(1, int(std::lround(double(h) * sw / w)));
+            w = sw;
+        } else {
+            int sh = sizeStep(h);
+            w = std::max(1, int(std::lround(double(w) * sh / h)));
+            h = sh;
+        }
     }
     auto key = std::make_tuple(path, w, h);
     if (auto it = textures_.find(key); it != textures_.end()) {
@@ -175,6 +180,8 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     return t;
 }
 
+void SpriteCache::beginFrame() { frameStart_ = uses_; }
+
 void SpriteCache::reportMissing(const std::string& path) {
     if (!path.empty() && missing_.insert(path).second) logWarn("no picture \"" + path + "\"");
 }
@@ -182,7 +189,7 @@ void SpriteCache::reportMissing(const std::string& path) {
 void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {
     std::vector<std::pair<uint64_t, std::tuple<std::string, int, int>>> byAge;
     for (auto& [k, c] : textures_)
-        if (c.texture && k != keep) byAge.emplace_back(c.lastUse, k);
+        if (c.texture && k != keep && c.lastUse <= frameStart_) byAge.emplace_back(c.lastUse, k);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
         if (textureBytes_ <= kTextureBudget / 4 * 3) break;

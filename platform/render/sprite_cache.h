@@ -35,7 +35,12 @@ public:
     SDL_Surface* surface(const std::string& path, int width, int height);
     bool exists(const std::string& path) const;
     size_t surfaceBytes() const { return surfaceBytes_; }
+    size_t textureBytes() const { return textureBytes_; }
+    // Textures drawn since the frame began are on screen: the budget never drops those.
+    void beginFrame();
     static constexpr size_t kSurfaceBudget = size_t(64) << 20;
+    // Past this the least recently drawn textures not on screen are dropped.
+    static constexpr size_t kTextureBudget = size_t(32) << 20;
     void clear();
     // Told of every raster made for a texture or a surface: the size it was asked for, and whether it came
     // from the build's rasters.
@@ -59,7 +64,8 @@ private:
     std::map<std::tuple<std::string, int, int>, CachedTexture> textures_;
     uint64_t uses_ = 0;
     size_t textureBytes_ = 0;
-    static constexpr size_t kTextureBudget = size_t(256) << 20;
+    uint64_t frameStart_ = 0;
+    std::map<std::string, SDL_Point> firstSizes_;
     struct CachedSurface {
         SDL_Surface* surface = nullptr;
         uint64_t lastUse = 0;

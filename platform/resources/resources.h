@@ -2,11 +2,18 @@
 // Content by resource path, confined to the assets folder. Paths from the stored settings are outside
 // input: anything but plain relative names of the expected characters is refused.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace eng {
+
+// How much of content still on its way (the browser's download after the start package) is there.
+struct Arrival {
+    bool complete = true;
+    float share = 1;  // 0..1 of its bytes
+};
 
 class Resources {
 public:
@@ -29,10 +36,15 @@ public:
 
     const std::filesystem::path& assetsDir() const { return dir_; }
 
+    // All content is there from the start unless a source says otherwise (the browser's page).
+    void setArrivalSource(std::function<Arrival()> source) { arrival_ = std::move(source); }
+    Arrival arrival() const { return arrival_ ? arrival_() : Arrival{}; }
+
 private:
     std::optional<std::filesystem::path> existing(const std::filesystem::path& base, std::string_view rel,
                                                   std::initializer_list<const char*> exts) const;
     std::filesystem::path dir_;
+    std::function<Arrival()> arrival_;
 };
 
 }  // namespace eng

@@ -5,7 +5,7 @@
 // pass 1 (clamp where that matters). The routine carries on in the frame after the last step.
 #include <functional>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/routine/routine.h"
 
 namespace eng {

@@ -104,8 +104,9 @@ void TextSystem::evictOld() {
     }
 }
 
-TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& style, bool needTexture) {
-    Key key{text, style.bold, style.pixelSize, style.wrapWidth, int(style.align), style.outline};
+TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& style, bool needTexture,
+                                     const TextDecoration& deco) {
+    Key key{text, style.bold, style.pixelSize, style.wrapWidth, int(style.align), style.outline, deco};
     auto it = images_.find(key);
     if (it != images_.end() && (it->second.texture || !needTexture || !renderer_)) {
         it->second.lastUse = ++uses_;
@@ -133,6 +134,10 @@ TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& s
                                            Uint32(std::max(0, style.wrapWidth)));
         TTF_SetFontOutline(f, 0);
     }
+    if (s && deco.any()) {
+        SurfacePtr glyphs(s);
+        s = composeDecorated(*glyphs, deco, e.fillAt).release();
+    }
     if (!s) return e;
     e.w = s->w;
     e.h = s->h;
@@ -147,6 +152,11 @@ TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& s
 TextImage TextSystem::render(const std::string& text, const TextStyle& style) {
     Entry& e = entry(text, style, true);
     return {e.texture.get(), e.w, e.h};
+}
+
+TextImage TextSystem::renderDecorated(const std::string& text, const TextStyle& style, const TextDecoration& deco) {
+    Entry& e = entry(text, style, true, deco);
+    return {e.texture.get(), e.w, e.h, e.fillAt};
 }
 
 SDL_Point TextSystem::measure(const std::string& text, const TextStyle& style) {

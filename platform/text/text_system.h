@@ -12,6 +12,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/text/decorated_text.h"
+
 namespace eng {
 
 class Resources;
@@ -36,6 +38,7 @@ struct TextStyle {
 struct TextImage {
     SDL_Texture* texture = nullptr;  // owned by the system; null when nothing could be drawn
     int w = 0, h = 0;                // output pixels
+    SDL_Point fillAt{0, 0};          // where the text's own top-left is in a decorated image
 };
 
 class TextSystem {
@@ -49,6 +52,8 @@ public:
     bool ready() const { return ready_; }
     // The white text as a texture, cached by text and style.
     TextImage render(const std::string& text, const TextStyle& style);
+    // The text with its shadow and outline composed into one texture, cached like the plain one.
+    TextImage renderDecorated(const std::string& text, const TextStyle& style, const TextDecoration& deco);
     // The size render() gives, in output pixels.
     SDL_Point measure(const std::string& text, const TextStyle& style);
     // The font that draws this text, with its script and direction set for shaping; null without fonts.
@@ -67,12 +72,13 @@ private:
     struct Entry {
         std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
         int w = 0, h = 0;
+        SDL_Point fillAt{0, 0};
         uint64_t lastUse = 0;
     };
-    using Key = std::tuple<std::string, bool, int, int, int, int>;
+    using Key = std::tuple<std::string, bool, int, int, int, int, TextDecoration>;
 
     TTF_Font* font(const std::string& file, int pixelSize);
-    Entry& entry(const std::string& text, const TextStyle& style, bool needTexture);
+    Entry& entry(const std::string& text, const TextStyle& style, bool needTexture, const TextDecoration& deco = {});
     void evictOld();
 
     SDL_Renderer* renderer_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
 
 namespace eng {
@@ -73,19 +73,33 @@ void Text::draw(DrawContext& ctx) {
     float w = size.x / os, h = size.y / os;
     float x = alignX == HAlign::Left ? r.x : alignX == HAlign::Right ? r.x + r.w - w : r.x + (r.w - w) / 2;
     float y = alignY == VAlign::Top ? r.y : alignY == VAlign::Bottom ? r.y + r.h - h : r.y + (r.h - h) / 2;
-    // Each image is drawn as soon as it is fetched: the cache may drop older ones on the next fetch.
-    if (shadowOffset.x != 0 || shadowOffset.y != 0)
-        blit(ctx, system.render(text, st), {x + shadowOffset.x, y + shadowOffset.y}, multiply(shadowColor, {1, 1, 1, c.a}));
-    if (outlineWidth > 0) {
-        // The outline is the same laid-out text stamped around the fill, so its lines always break alike.
-        const int steps = outlineWidth > 3 ? 16 : 8;
-        const Color oc = multiply(outlineColor, {1, 1, 1, c.a});
-        for (int i = 0; i < steps; ++i) {
-            float a = 2.0f * kPi * float(i) / float(steps);
-            blit(ctx, system.render(text, st), {x + outlineWidth * std::cos(a), y + outlineWidth * std::sin(a)}, oc);
-        }
+    if (outlineWidth > 0 || shadowOffset.x != 0 || shadowOffset.y != 0) {
+        // Shadow, outline and fill composed once; a fade applies to the whole.
+        const TextImage img = system.renderDecorated(text, st, decoration(c, os));
+        const float fade = color.a > 0 ? std::min(1.0f, c.a / color.a) : c.a;
+        blit(ctx, img, {x - img.fillAt.x / os, y - img.fillAt.y / os}, {1, 1, 1, fade});
+        return;
     }
     blit(ctx, system.render(text, st), {x, y}, c);
+}
+
+TextDecoration Text::decoration(Color drawn, float outputScale) const {
+    auto pack = [](Color k) {
+        return uint32_t(colorChannel(k.r)) << 24 | uint32_t(colorChannel(k.g)) << 16 |
+               uint32_t(colorChannel(k.b)) << 8 | uint32_t(colorChannel(k.a));
+    };
+    TextDecoration d;
+    if (outlineWidth > 0) {
+        // The outline is the same laid-out text stamped around the fill, so its lines always break alike.
+        d.outline = std::max(1, int(std::lround(outlineWidth * outputScale)));
+        d.steps = outlineWidth > 3 ? 16 : 8;
+        d.outlineColor = pack(outlineColor);
+    }
+    d.shadowX = int(std::lround(shadowOffset.x * outputScale));
+    d.shadowY = int(std::lround(shadowOffset.y * outputScale));
+    d.shadowColor = pack(shadowColor);
+    d.fill = pack({drawn.r, drawn.g, drawn.b, color.a});
+    return d;
 }
 
 void Text::inspect(Inspection& out) const {

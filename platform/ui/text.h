@@ -43,6 +43,7 @@ public:
 private:
     TextStyle style(int pixelSize, float outputScale) const;
     void blit(DrawContext& ctx, const TextImage& img, Vec2 topLeft, Color c) const;
+    TextDecoration decoration(Color drawn, float outputScale) const;
 };
 
 }  // namespace eng

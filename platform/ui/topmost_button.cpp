@@ -1,7 +1,7 @@
 #include "platform/ui/topmost_button.h"
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/ui/ui_rect.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphic.h"

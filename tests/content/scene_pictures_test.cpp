@@ -8,7 +8,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/image.h"

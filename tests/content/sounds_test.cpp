@@ -149,7 +149,7 @@ TEST_P(SoundFile, IsAudibleLevelledAndClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClip, SoundFile, ::testing::ValuesIn(kClips),
-                         [](const ::testing::TestParamInfo<Clip>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Clip>& clip) { return std::string(clip.param.name); });
 
 // The loop check itself must catch a click, or the tests above prove nothing.
 TEST(SoundLoopCheck, FlagsAJumpAtTheSeam) {

@@ -182,8 +182,8 @@ struct Tour : Game {
     void look(const std::string& moment) {
         audit.walk(moment);
         const bool many = moment.rfind("wardrobe", 0) == 0 || (moment.rfind("product", 0) == 0 && moment != "product window for an advert");
-        if (const char* dir = getenv("TEXTS_SHOTS"); dir && !many) {
-            std::string f = std::string(dir) + "/" + code + "-" + moment + ".png";
+        if (const char* shots = getenv("TEXTS_SHOTS"); shots && !many) {
+            std::string f = std::string(shots) + "/" + code + "-" + moment + ".png";
             for (char& c : f) if (c == ' ' || c == ',') c = '_';
             run({{"cmd", "screenshot"}, {"file", f}});
         }

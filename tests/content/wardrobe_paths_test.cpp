@@ -151,7 +151,7 @@ TEST_P(WardrobePictures, ExistAndRasterise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, WardrobePictures, testing::ValuesIn(kFamilies),
-                         [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Family>& family) { return std::string(family.param.name); });
 
 TEST(WardrobePictures, UnderSweaterBlousesAreInTheCatalogue) {
     for (int k : kUnderSweaterBlouses) EXPECT_LE(k, countOf("blusa")) << "blusa/blusa2/" << k << " has no blouse";

@@ -13,9 +13,9 @@ sed -i 's|</svg>|<rect width="1" height="1" fill="#000000" opacity="0.01"/></svg
 [ "$(made)" = 1 ] || { echo "a changed picture did not make exactly one raster"; exit 1; }
 grep -q '^StartScene ui/fx/rays ' "$copy/Cache/index.txt"
 # A damaged index and raster are refused, never crash the game: it draws from the pictures instead.
-printf 'StartScene ../../etc/passwd 10 10\nStartScene ui/fx/rays 1024 1024\n' > "$copy/Cache/index.txt"
-head -c 100 "$copy/Cache/ui/fx/rays@1024x1024.qoi" > "$copy/Cache/ui/fx/rays@1024x1024.qoi.cut"
-mv "$copy/Cache/ui/fx/rays@1024x1024.qoi.cut" "$copy/Cache/ui/fx/rays@1024x1024.qoi"
+printf 'StartScene ../../etc/passwd 10 10\nStartScene ui/fx/rays 1000 1000\n' > "$copy/Cache/index.txt"
+head -c 100 "$copy/Cache/ui/fx/rays@1000x1000.qoi" > "$copy/Cache/ui/fx/rays@1000x1000.qoi.cut"
+mv "$copy/Cache/ui/fx/rays@1000x1000.qoi.cut" "$copy/Cache/ui/fx/rays@1000x1000.qoi"
 data="$copy/data"
 printf '%s\n' '{"cmd":"step","frames":2}' "{\"cmd\":\"screenshot\",\"file\":\"$data/start.png\"}" > "$copy/start.txt"
 "$exe" --headless --assets "$copy" --data-dir "$data" --script "$copy/start.txt" >/dev/null

@@ -9,6 +9,7 @@
 
 #include "core/layout/ui_build.h"
 #include "core/view.h"
+#include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "frame/run_frame.h"
 #include "platform/ads/ad_network.h"
@@ -81,7 +82,7 @@ struct FrameScene {
     void build(eng::Engine& e) {
         auto& g = pirouelle::addFrameController<ButtonGame>(e, data, calls);
         auto& girl = e.scenes().create("Girl");
-        g.outfit = pirouelle::buildOutfitLayers(girl);
+        g.outfit = pirouelle::buildDoll(girl).layers;
         pirouelle::buildFrameInterface(e, g);
         auto& front = *e.scenes().find("Canvas");
         pirouelle::ui::button(front, "winBtn", "ui/button/small_green", eng::UiRect::centered(300, 1700, 280, 110),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/view.h"
+#include "frame/doll/doll.h"
 #include "frame/outfit_display.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/store.h"
@@ -19,7 +20,7 @@ struct PlayOutfit : ::testing::Test {
     void SetUp() override {
         t.engine.scenes().registerScene("Plain", [this](eng::Engine& e) {
             root = &e.scenes().create("Girl");
-            l = pirouelle::buildOutfitLayers(*root, {4.0f, 20});
+            l = pirouelle::buildDoll(*root, {.height = 4.0f, .sortingOrder = 20}).layers;
         });
         t.engine.scenes().load("Plain");
         t.engine.scenes().applyPendingLoad();

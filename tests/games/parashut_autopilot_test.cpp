@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "games/parashut/girl_move_parashut.h"
@@ -27,7 +28,7 @@ constexpr float kPixelsPerUnit = 192;                  // 1920 design pixels ove
 constexpr float kFingerSpeed = 1500 / kPixelsPerUnit;  // world units a second
 constexpr int kReactionFrames = 9;                     // 150 ms at 60 frames a second
 constexpr float kDt = 1.0f / 60;
-constexpr float kCell = 0.01f, kMinX = -2.15f, kMaxX = 2.15f;
+constexpr float kCell = 0.02f, kMinX = -2.15f, kMaxX = 2.15f;
 constexpr int kCells = int((kMaxX - kMinX) / kCell) + 1;
 constexpr int kHorizon = 150;  // frames planned ahead
 constexpr int kReplanEvery = 3;
@@ -38,13 +39,21 @@ struct Box {
     eng::Vec2 centre, half;
 };
 
-// Something that hurts, as seen at the plan's start: its box and how it moves.
+// Something that hurts, as seen at the plan's start: its box and how it moves. A crate spins, so its
+// reach sideways and up and down is that of its square turned by the angle it will have.
 struct Threat {
     Box box;
     eng::Vec2 velocity;
     float gravity = 0;
+    float angle = 0, spin = 0;  // degrees, degrees a second
     eng::Vec2 at(float t) const {
         return {box.centre.x + velocity.x * t, box.centre.y + velocity.y * t - 0.5f * gravity * t * t};
+    }
+    eng::Vec2 half(float t) const {
+        if (spin == 0 && angle == 0) return box.half;
+        const float a = (angle + spin * t) * 3.14159265f / 180;
+        const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+        return {box.half.x * c + box.half.y * s, box.half.x * s + box.half.y * c};
     }
 };
 
@@ -68,23 +77,23 @@ struct Pilot {
     bool fingerDown = false;
     eng::Vec2 finger{};
     uint64_t frame = 0;
-    int planFailures = 0;
 
     std::vector<Threat> threats() {
         std::vector<Threat> out;
         auto& scenes = g.t.engine.scenes();
         const float panelVy = p.motionPanel->get<eng::RigidBody2D>()->velocity().y;
-        auto consider = [&](eng::GameObject& o, eng::Vec2 v, float gravity) {
+        auto consider = [&](eng::GameObject& o, eng::Vec2 v, float gravity, float spin) {
             const eng::Vec3 w = o.worldPosition();
             if (std::fabs(w.y) > 5.3f) return;  // not in view
             auto [it, fresh] = firstSeen.emplace(o.id(), frame);
             if (frame - it->second < uint64_t(kReactionFrames)) return;
-            for (const Box& b : collidersOf(o)) out.push_back({{{w.x + b.centre.x, w.y + b.centre.y}, b.half}, v, gravity});
+            for (const Box& b : collidersOf(o))
+                out.push_back({{{w.x + b.centre.x, w.y + b.centre.y}, b.half}, v, gravity, o.worldRotation(), spin});
         };
-        for (eng::GameObject* o : scenes.findAllWithTag(pirouelle::parashut::kBlockTag)) consider(*o, {0, panelVy}, 0);
+        for (eng::GameObject* o : scenes.findAllWithTag(pirouelle::parashut::kBlockTag)) consider(*o, {0, panelVy}, 0, 0);
         for (eng::GameObject* o : scenes.findAllWithTag(pirouelle::parashut::kBoxTag)) {
             auto* body = o->get<eng::RigidBody2D>();
-            consider(*o, body->velocity(), 9.81f * body->gravityScale());
+            consider(*o, body->velocity(), 9.81f * body->gravityScale(), body->angularVelocity());
         }
         return out;
     }
@@ -105,10 +114,11 @@ struct Pilot {
             // under 60 frames a second, and she follows the finger a frame late.
             for (const Threat& th : all)
                 for (int lag = -1; lag <= 1; ++lag) {
-                    const eng::Vec2 c = th.at(float(k + lag) * kDt);
+                    const float t = float(k + lag) * kDt;
+                    const eng::Vec2 c = th.at(t), half = th.half(t);
                     for (const Box& part : parts) {
-                        if (std::fabs(girl.y + part.centre.y - c.y) >= part.half.y + th.box.half.y + kMarginY) continue;
-                        const float w = part.half.x + th.box.half.x + kMargin;
+                        if (std::fabs(girl.y + part.centre.y - c.y) >= part.half.y + half.y + kMarginY) continue;
+                        const float w = part.half.x + half.x + kMargin;
                         const float from = c.x - part.centre.x - w, to = c.x - part.centre.x + w;
                         for (int i = std::max(0, int((from - kMinX) / kCell)); i < kCells && kMinX + float(i) * kCell < to; ++i)
                             free[size_t(i)] = 0;
@@ -126,7 +136,6 @@ struct Pilot {
             if (!any) break;
             last = k;
         }
-        if (last < kHorizon) ++planFailures;
         // The furthest frame's cell nearest the middle keeps the most ways open, then back frame by frame.
         int cell = -1;
         for (int i = 0; i < kCells; ++i)
@@ -169,7 +178,7 @@ struct Pilot {
 
 struct Outcome {
     bool won = false;
-    int hits = 0, planFailures = 0;
+    int hits = 0;
 };
 
 Outcome fly(int level, uint64_t seed) {
@@ -194,24 +203,27 @@ Outcome fly(int level, uint64_t seed) {
         }
         if (p.state() == Parashut::State::Lost || p.state() == Parashut::State::RestartPlate) break;
     }
-    out.planFailures = pilot.planFailures;
     return out;
 }
 
-// Not yet met: with today's course (rows 3.0 to 3.5 apart against her 2.5 units) levels 3 to 5 are
-// won on 0 to 2 seeds of 10. Run with --gtest_also_run_disabled_tests for the figures.
-TEST(ParashutFairness, DISABLED_AFingerFastAutopilotWinsEveryLevelOnAtLeastEightSeedsOfTen) {
-    for (int level = 1; level <= 5; ++level) {
-        int wins = 0, hits = 0, clean = 0;
-        for (uint64_t seed = 1; seed <= 10; ++seed) {
-            const Outcome o = fly(level, seed);
-            wins += o.won;
-            hits += o.hits;
-            clean += o.won && o.hits == 0;
-        }
-        std::printf("level %d: won %d of 10, %d without a hit, %d hits in all\n", level, wins, clean, hits);
-        EXPECT_GE(wins, 8) << "level " << level;
+class ParashutFairness : public testing::TestWithParam<int> {};
+
+// Ten seeds of one level, bars and crates as they come.
+TEST_P(ParashutFairness, AFingerFastAutopilotWinsOnAtLeastEightSeedsOfTen) {
+    const int level = GetParam();
+    int wins = 0, hits = 0;
+    std::string seeds;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        const Outcome o = fly(level, seed);
+        wins += o.won;
+        hits += o.hits;
+        seeds += o.won ? (o.hits ? "w" : "W") : "-";
     }
+    std::printf("level %d: won %d of 10 [%s], %d hits in all\n", level, wins, seeds.c_str(), hits);
+    EXPECT_GE(wins, 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ParashutFairness, testing::Range(1, 6),
+                         [](const testing::TestParamInfo<int>& i) { return "Level" + std::to_string(i.param); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/coin_lift.h"
+#include "games/parashut/course_fairness.h"
 #include "games/parashut/course_rules.h"
 #include "games/parashut/girl_move_parashut.h"
 #include "games/parashut/parashut.h"
@@ -59,6 +60,43 @@ TEST(ParashutRules, SpacingAndSpeedTightenWithTheRowsBuilt) {
     for (int count = 0; count <= 30; ++count) {
         const ps::Step s = ps::courseStep(1, count);
         EXPECT_FALSE(s.delta || s.speed) << "level 1 never changes, " << count << " rows";
+    }
+}
+
+TEST(ParashutRules, ARowFollowsOnOnlyWhereAFingerReachesItsOpeningsInTime) {
+    struct Case {
+        int kindBefore, x0Before, kind, x0;
+        float spacing, speed;
+        bool follows;
+    };
+    const Case cases[] = {
+        {3, 0, 4, 0, 3.0f, 2.8f, false},    // from the right wall's gap across to the left one
+        {3, 0, 4, 0, 3.5f, 2.3f, true},     // ... which the first level's spacing leaves time for
+        {3, 0, 3, 0, 3.0f, 2.8f, true},     // the same gap again
+        {1, 0, 2, 0, 3.0f, 2.8f, false},    // out of the middle gap past a two-piece bar
+        {1, 0, 0, 150, 3.0f, 2.8f, true},   // a lone bar leaves the middle free
+        {0, 0, 4, 0, 3.0f, 2.8f, false},    // right of a lone middle bar, the way is on the left
+        {0, -150, 4, 0, 3.0f, 2.8f, true},  // a lone bar far left leaves the right half open too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kindBefore << "," << c.x0Before << " -> " << c.kind << "," << c.x0
+                                        << " at " << c.spacing);
+        EXPECT_EQ(ps::followsOn(ps::rowOf(c.kindBefore, c.x0Before, 0), ps::rowOf(c.kind, c.x0, -c.spacing), c.speed),
+                  c.follows);
+    }
+}
+
+TEST(ParashutRules, ACrateMayNotCloseTheOnlyGapOfABarPassingHer) {
+    // A middle-gap bar that rises past her while a crate falls onto her.
+    const float speed = 2.5f;
+    std::vector<ps::Closing> closings;
+    std::vector<ps::Entry> entries;
+    ps::addRow(ps::rowOf(1, 0, ps::kGirlY - 1.32f - 0.12f - speed * 1.3f), speed, closings, entries);
+    for (float x : {0.0f, 0.5f, 1.8f}) {
+        SCOPED_TRACE(x);
+        std::vector<ps::Closing> crate;
+        ps::addFalling(x, ps::kBoxStartY, 9.81f * ps::kBoxGravityScale, ps::kBoxHit / 2 * 1.4143f, crate);
+        EXPECT_EQ(ps::leavesAWay(ps::openColumn({}), entries, closings, crate, ps::lastEnd(closings)), x > 1);
     }
 }
 

@@ -6,8 +6,35 @@
 # self-contained headers (the geometry and shape tables its content is drawn to, including no other
 # header of the game); a tool built on the whole game (linking pirouelle_game) stands with app/.
 # Tests and benchmarks may include anything.
+# Inside platform/ the folders keep an order too (platformRank): core is the ground floor and includes
+# only itself; a folder above it includes its own files, the folders ranked lower, and any platform
+# header that includes no project header (such as the engine's, which only names the facilities).
 set -u
 root=${1:?usage: check_layers.sh SOURCE_DIR}
+
+platformRank() {  # platformRank <platform folder>: prints its rank, fails for an unranked folder
+    case $1 in
+        core) echo 0 ;;
+        time | image | web | resources | store | routine) echo 1 ;;
+        text | audio | device) echo 2 ;;
+        render) echo 3 ;;
+        anim | input) echo 4 ;;
+        physics | ui | ads) echo 5 ;;
+        engine) echo 6 ;;
+        driver) echo 7 ;;
+        *) return 1 ;;
+    esac
+}
+
+platformAllowed() {  # platformAllowed <file> <included path>
+    local from=${1#"$root"/platform/} to=${2#platform/}
+    from=${from%%/*} to=${to%%/*}
+    [[ $from == "$to" ]] && return 0
+    [[ $from == core ]] && return 1
+    local a b
+    a=$(platformRank "$from") && b=$(platformRank "$to") || return 1
+    ((b < a)) || selfContainedHeader "$2"
+}
 
 allowed() {  # allowed <folder> <included folder> <included path>
     case $1 in
@@ -21,8 +48,12 @@ allowed() {  # allowed <folder> <included folder> <included path>
     esac
 }
 
+selfContainedHeader() {
+    [[ $1 == *.h && -f $root/$1 ]] && ! grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$1"
+}
+
 selfContainedGameHeader() {
-    [[ $1 =~ ^games/[a-z_]+/[a-z_]+\.h$ && -f $root/$1 ]] && ! grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$1"
+    [[ $1 =~ ^games/[a-z_]+/[a-z_]+\.h$ ]] && selfContainedHeader "$1"
 }
 
 bad=0
@@ -44,6 +75,9 @@ for layer in platform core frame hub games shower photo app tools; do
         [[ $path == */* ]] || continue
         if ! allowed "$checkedAs" "${path%%/*}" "$path"; then
             echo "${file#"$root"/}:$line: $checkedAs may not include \"$path\""
+            bad=1
+        elif [[ $layer == platform && $path == platform/* ]] && ! platformAllowed "$file" "$path"; then
+            echo "${file#"$root"/}:$line: this platform folder may not include \"$path\" (see platformRank)"
             bad=1
         fi
         if [[ $checkedAs == games && $path == games/* ]]; then

@@ -262,6 +262,29 @@ TEST_F(AudioTest, PlayOnAwakeSoundsEachShowingButNeverForACopyRemovedAtOnce) {
     EXPECT_TRUE(audio().takePlayed().empty());
 }
 
+// In a player's run a scene's music is read off its first frame, then plays once it is in.
+TEST(AudioReading, APlayerRunReadsMusicAfterTheFirstFrameAndThenPlaysIt) {
+    ToneAssets assets;
+    eng::EngineConfig c = configFor(assets);
+    c.fixedStep = false;
+    testing_support::TestEngine t(c);
+    auto& music = t.engine.scenes().create("music");
+    auto& s = music.add<AudioSource>();
+    s.clip = "hum";
+    s.playOnAwake = true;
+    t.engine.scenes().awakeTree(music);
+    EXPECT_FALSE(t.engine.audio().ready("hum"));
+    t.frames(1);
+    EXPECT_TRUE(t.engine.audio().takePlayed().empty()) << "the first frame does not wait for the read";
+    size_t plays = 0;
+    for (int frame = 0; frame < 2000 && plays == 0; ++frame) {
+        t.frames(1);
+        plays += t.engine.audio().takePlayed().size();
+        if (plays == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(plays, 1u);
+}
+
 // OpenAL Soft's wave writer stands in for a sound card, so the mixed output can be read back.
 fs::path alTemp(const char* ext) {
     return fs::temp_directory_path() / ("pirouelle-al-" + std::to_string(::getpid()) + ext);

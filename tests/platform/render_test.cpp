@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/fade.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_cache.h"
@@ -261,6 +261,29 @@ TEST_F(RenderTest, RastersForComposingStayWithinTheirBudget) {
     EXPECT_GT(cache.surfaceBytes(), eng::SpriteCache::kSurfaceBudget / 2);
     SDL_Surface* again = cache.surface("t/white", 1039, 1039);
     EXPECT_EQ(again, cache.surface("t/white", 1039, 1039)) << "a recent raster is kept";
+}
+
+// A picture drawn at one size gets exactly that size; one drawn at ever new sizes stays within the
+// budget, but never loses a texture drawn in the frame under way.
+TEST_F(RenderTest, TexturesComeAtTheirSizeAndStayWithinBudgetButForWhatIsOnScreen) {
+    eng::SpriteCache& cache = t.engine.renderer().sprites();
+    auto width = [](SDL_Texture* tex) {
+        int w = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    cache.beginFrame();
+    EXPECT_EQ(width(cache.texture("t/white", 1000, 1000)), 1000);
+    for (int i = 0; i < 40; ++i) {
+        cache.beginFrame();
+        ASSERT_NE(cache.texture("t/halves", 1000 + 30 * i, 1000 + 30 * i), nullptr);
+        EXPECT_LE(cache.textureBytes(), eng::SpriteCache::kTextureBudget);
+    }
+    cache.beginFrame();
+    std::vector<SDL_Texture*> onScreen;
+    for (int i = 0; i < 6; ++i) onScreen.push_back(cache.texture("t/white", 2000 + 200 * i, 2000 + 200 * i));
+    EXPECT_GT(cache.textureBytes(), eng::SpriteCache::kTextureBudget) << "what one frame draws is kept whole";
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cache.texture("t/white", 2000 + 200 * i, 2000 + 200 * i), onScreen[size_t(i)]);
 }
 
 // A missing picture is drawn at many sizes frame after frame: the log names it once, not once a frame.

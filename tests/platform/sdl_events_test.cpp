@@ -7,8 +7,8 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/ads/banner.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_events.h"
 #include "platform/render/renderer.h"
@@ -321,8 +321,8 @@ TEST(WindowSize, FitsNineTenthsOfTheUsableHeightOrWidth) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowEvents,
                          ::testing::Values(WindowCase{540, 960}, WindowCase{1080, 1920}, WindowCase{1600, 1000},
                                            WindowCase{800, 1800}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         [](const auto& size) {
+                             return std::to_string(size.param.w) + "x" + std::to_string(size.param.h);
                          });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Stored settings: values by key, defaults for missing keys, commits and durability.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -9,7 +10,9 @@
 namespace {
 
 std::filesystem::path tempDb(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / ("pirouelle-store-" + std::string(name));
+    // Each process its own folder: suites of other checkouts may run at the same time.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("pirouelle-store-" + std::string(name) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir / "settings.db";

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/anim/animator.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/input/hit_test.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "hub/main_scene.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/store/store.h"
 #include "tests/support/game_fixture.h"
 

@@ -75,8 +75,8 @@ struct PlayGame : Game {
     void snap(const std::string& name) {
         std::string variable;
         for (char c : scene.id) variable += char(std::toupper(static_cast<unsigned char>(c)));
-        if (const char* dir = std::getenv((variable + "_SCREENSHOTS").c_str()))
-            run({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
+        if (const char* shots = std::getenv((variable + "_SCREENSHOTS").c_str()))
+            run({{"cmd", "screenshot"}, {"file", std::string(shots) + "/" + name + ".png"}});
     }
 };
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 
 namespace testing_support {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/scenes.h"
-#include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/engine/engine.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/render/qoi_file.h"
 #include "platform/render/renderer.h"

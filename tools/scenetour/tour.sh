@@ -46,6 +46,21 @@ for game in Rings:startGame Fotoset:begin Para:StartGame Lift:startGame Duhi:sta
         printf '{"cmd":"press","op":"%s"}\n' "$start" >> "$script"; step seconds 2; shot "$scene-run"
     fi
 done
+# The girl mid-blink at her first blink in each scene that blinks her, then dirty in the hub and the shower.
+# On the photo set she stands behind the start panel until the run begins.
+for blink in Main:3.25: Shower:3.05: Fotoset:2.8:begin; do
+    scene="${blink%%:*}"; rest="${blink#*:}"; start="${rest#*:}"
+    printf '{"cmd":"load","scene":"%s"}\n' "$scene" >> "$script"
+    [ -n "$start" ] && { step frames 3; printf '{"cmd":"press","op":"%s"}\n' "$start" >> "$script"; }
+    step seconds "${rest%%:*}"; shot "$scene-blink"
+done
+say <<'JSON'
+{"cmd":"store","set":{"shower":"dirty","DataShower":"2001-01-01 00:00:00","PathEye":"eye/Sad/2"}}
+{"cmd":"load","scene":"Main"}
+{"cmd":"step","seconds":2}
+JSON
+shot Main-dirty
+printf '{"cmd":"load","scene":"Shower"}\n' >> "$script"; step seconds 2; shot Shower-dirty
 echo '{"cmd":"quit"}' >> "$script"
 "$exe" --headless --assets "$assets" --data-dir "$data" --system-language "$lang" --seed 7 --script "$script" \
     --ads none >/dev/null

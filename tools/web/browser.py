@@ -12,23 +12,34 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 import serve
 
-DESIGN_WIDTH, DESIGN_HEIGHT = 1080, 1920
-
-
 class GameError(AssertionError):
     pass
 
 
 class Server:
-    """The build folder on 127.0.0.1 at a free port, in a thread; stop() takes it off the network."""
+    """The build folder on 127.0.0.1 at a free port, in a thread; stop() takes it off the network.
+    The files named in `hold` are answered only once release() is called."""
 
-    def __init__(self, folder):
-        self.http = serve.serve(folder, 0)
+    def __init__(self, folder, hold=()):
+        self.released = threading.Event()
+        held, released = set(hold), self.released
+
+        class Files(serve.GameFiles):
+            def do_GET(self):
+                if self.path.split("?")[0].lstrip("/") in held:
+                    released.wait(300)
+                super().do_GET()
+
+        self.http = serve.serve(folder, 0, Files)
         self.url = f"http://127.0.0.1:{self.http.server_address[1]}/"
         self.thread = threading.Thread(target=self.http.serve_forever, daemon=True)
         self.thread.start()
 
+    def release(self):
+        self.released.set()
+
     def stop(self):
+        self.release()
         self.http.shutdown()
         self.http.server_close()
 
@@ -63,7 +74,7 @@ class Browser:
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": pixel_ratio, "mobile": True})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.driver.set_script_timeout(120)
+        self.driver.set_script_timeout(300)  # a long held advance on a busy machine
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
                                     {"behavior": "allow", "downloadPath": self.downloads})
 
@@ -89,6 +100,12 @@ class Browser:
             lambda d: d.execute_script("return !!(window.Module && Module.firstFrameAt)"),
             message="the game never drew its first frame")
         return self.driver.execute_script("return Module.firstFrameAt")
+
+    def audio_state(self):
+        return self.driver.execute_script("return Module.audioState()")
+
+    def content_arrived(self):
+        return self.driver.execute_script("return Module.content.complete")
 
     def message(self):
         return self.driver.execute_script("const m = document.getElementById('message'); return m.hidden ? '' : m.textContent")
@@ -125,11 +142,14 @@ class Browser:
     # Real input
 
     def canvas_point(self, screen):
-        """A design-screen point (1080 x 1920) as a point of the viewport, in CSS pixels."""
-        rect = self.driver.execute_script(
+        """A design-screen point (1080 x 1920) as a point of the viewport, in CSS pixels: the game's
+        picture (the design screen and the banner strip below it) is centred in the canvas."""
+        left, top, width, height, pw, ph = self.driver.execute_script(
             "const r = document.getElementById('canvas').getBoundingClientRect();"
-            "return [r.left, r.top, r.width, r.height]")
-        return rect[0] + screen[0] / DESIGN_WIDTH * rect[2], rect[1] + screen[1] / DESIGN_HEIGHT * rect[3]
+            "return [r.left, r.top, r.width, r.height, Module.picture.width, Module.picture.height]")
+        scale = min(width / pw, height / ph)
+        return (left + (width - pw * scale) / 2 + screen[0] * scale,
+                top + (height - ph * scale) / 2 + screen[1] * scale)
 
     held = False
 
@@ -167,16 +187,27 @@ class Browser:
         self.settle()
 
     def tap(self, name=None, op=None, touch=False, timeout=30):
-        """Waits until the object (or the button of that operation) can be tapped, then taps it for real."""
+        """Waits until the object (or the button of that operation) can be tapped, then taps it for real.
+        The frames are held from the moment its place is read until the finger is lifted, so nothing
+        (a banner strip that refits the canvas, a panel sliding in) moves it in between."""
         point = {}
+        was_held = self.held
 
         def ready():
-            found = self.game(cmd="tap" if name else "press", dry=True, **({"name": name} if name else {"op": op}))
-            point["at"] = found["screen"]
+            self.hold()
+            try:
+                point["at"] = self.game(cmd="tap" if name else "press", dry=True,
+                                        **({"name": name} if name else {"op": op}))["screen"]
+            except GameError:
+                self.hold(was_held)  # frames run on while it is not there yet
+                raise
             return True
 
         self.wait(ready, f"{name or op} never became tappable", timeout)
-        (self.touch_at if touch else self.click_at)(point["at"])
+        try:
+            (self.touch_at if touch else self.click_at)(point["at"])
+        finally:
+            self.hold(was_held)
         return point["at"]
 
     def screenshot(self, path):

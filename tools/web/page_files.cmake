@@ -4,7 +4,7 @@ foreach(f index.html manifest.webmanifest icon.svg)
 endforeach()
 # The service worker's version follows the files it keeps.
 set(sum "")
-foreach(f index.html pirouelle.js pirouelle.wasm pirouelle.data)
+foreach(f index.html pirouelle.js pirouelle.wasm start.js start.data rest.json rest.data)
   file(SHA256 ${OUT}/${f} h)
   string(APPEND sum ${h})
 endforeach()

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Plays the browser build in headless Chromium through real taps: play_test.py BUILD_FOLDER.
 
-Start, tutorial, a garment bought and worn, a reload that keeps both, a second tab refused, the ring
+Start (the rest of the game held back until play is tapped, the sound starting on that tap), tutorial,
+a garment bought and worn, a reload that keeps both, a second tab refused, the ring
 game won, a photo downloaded, and a reload with the server gone. Frames are held while aiming, so no
 step depends on how fast the machine is."""
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, GameError, Server  # noqa: E402
@@ -13,10 +15,13 @@ from browser import Browser, GameError, Server  # noqa: E402
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
+STARTED = time.monotonic()
+
+
 def check(condition, what):
     if not condition:
         raise AssertionError(what)
-    print(f"ok  {what}", flush=True)
+    print(f"ok  {time.monotonic() - STARTED:5.0f} s  {what}", flush=True)
 
 
 def wait_saved(b):
@@ -31,13 +36,29 @@ def start_hub(b):
     b.wait_scene("Main")
 
 
+def first_tap_before_the_rest(b, server):
+    """The start page is up while the rest of the game is held back: play waits for it, sound starts."""
+    check(not b.content_arrived(), "the start page drew before the rest of the game arrived")
+    # Headless Chromium lets sound start without a gesture; a phone's browser keeps it suspended
+    # until one. The page is put in that state, as a phone has it.
+    b.driver.execute_script("return Promise.all(Object.values(AL.contexts).map((c) => c.audioCtx.suspend()))")
+    check(b.audio_state() == "suspended", "before any tap the sound is suspended")
+    b.tap(op="loadGame", touch=True)
+    b.wait(lambda: b.audio_state() == "running", "the first tap did not start the sound")
+    check(b.scene() == "StartScene" and b.shown("loadingFill"), "play waits on the start page, the button filling")
+    server.release()
+    b.wait_scene("Main")
+    check(b.content_arrived(), "the rest arrived and play went on to the hub by itself")
+
+
 def buy_and_wear(b, kind, key):
     """Buys the first garment of that kind and puts it on; answers what the stored KEY holds then."""
     b.tap(op="ChooseTypeCloth:" + kind)
     tile = "pressCloth:0"
     price = "Canvas/wardrobe/scrollProduct/scrollProductContent/windowProduct0/window/cost"
-    # The tiles are filled over a few frames: the price is read once it shows.
-    b.wait(lambda: [o for o in b.find(path=price) if o["text"].isdigit()], "no garment tile shows its price")
+    # The tiles are filled over a few frames: the price is read once it shows in the list's view.
+    b.wait(lambda: [o for o in b.find(path=price) if o["visible"] and o["text"].isdigit()],
+           "no garment tile shows its price")
     cost = int(b.find(path=price)[0]["text"])
     coins = b.store()["Coin"]
     b.tap(op=tile, touch=True)
@@ -104,12 +125,12 @@ def take_photo(b):
 
 
 def main(folder):
-    server = Server(folder)
+    server = Server(folder, hold=["rest.data"])
     b = Browser(server.url, width=412, height=732, pixel_ratio=2)
     try:
         first = b.open()
         check(b.scene() == "StartScene", f"the start page drew its first frame {first:.0f} ms after the page opened")
-        start_hub(b)
+        first_tap_before_the_rest(b, server)
         b.tap(op="closePanelStartGame")
         b.wait(lambda: not b.shown("panelStartGame"), "the tutorial stays open")
         check(True, "play and the tutorial's close answer taps")
@@ -136,6 +157,9 @@ def main(folder):
         check(png.startswith(PNG_SIGNATURE) and len(png) > 10000, f"the photo {name} was downloaded as a PNG")
 
         b.next_frames(3)
+        # The service worker takes over the page once it has kept every file.
+        b.wait(lambda: b.driver.execute_script("return !!navigator.serviceWorker.controller"),
+               "the service worker never kept the game for offline play", 120)
         server.stop()
         b.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
         b.reload()

@@ -19,8 +19,8 @@ class GameFiles(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder, port):
-    return http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(GameFiles, directory=folder))
+def serve(folder, port, handler=GameFiles):
+    return http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(handler, directory=folder))
 
 
 def main():

@@ -29,12 +29,17 @@ function(pirouelle_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1
-    -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main,_pirouelle_driver
-    "SHELL:--preload-file ${PIROUELLE_WEB_CONTENT}@/assets"
-    # The raster cache would take the first download past 8 MB; the browser rasterises as it draws.
-    "SHELL:--exclude-file */Cache")
-  # Run on every build: the page's own files change without the game being linked again.
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS -sEXPORTED_FUNCTIONS=_main,_pirouelle_driver)
+  # The content in two packages (tools/web/content_packages.cmake); run on every build, as the content
+  # folder changes without the game being linked again.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_custom_target(${target}_content ALL
+    COMMAND ${CMAKE_COMMAND} -DCONTENT=${PIROUELLE_WEB_CONTENT} -DOUT=$<TARGET_FILE_DIR:${target}>
+      -DPACKAGER=${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py -DPYTHON=${Python3_EXECUTABLE}
+      -P ${web}/content_packages.cmake
+    COMMENT "Packing the content: the start page's part and the rest")
   add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -DSRC=${web} -DOUT=$<TARGET_FILE_DIR:${target}> -P ${web}/page_files.cmake
-    DEPENDS ${target} COMMENT "Writing the page, its manifest and its service worker")
+    COMMENT "Writing the page, its manifest and its service worker")
+  add_dependencies(${target}_page ${target} ${target}_content)
 endfunction()

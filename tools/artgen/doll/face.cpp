@@ -45,9 +45,9 @@ struct EyeFrame {
     double cx, cy, out, size;
     Pt at(double u, double v, bool sharp = false) const { return {cx + out * u * size, cy + v * size, sharp}; }
     std::vector<Pt> all(const std::vector<Pt>& local) const {
-        std::vector<Pt> out;
-        for (const auto& p : local) out.push_back(at(p.x, p.y, p.corner));
-        return out;
+        std::vector<Pt> points;
+        for (const auto& p : local) points.push_back(at(p.x, p.y, p.corner));
+        return points;
     }
 };
 

@@ -1,4 +1,4 @@
-#include "platform/core/engine.h"
+#include "platform/engine/engine.h"
 
 #include <SDL.h>
 
@@ -46,7 +46,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     input_ = std::make_unique<Input>(*this);
     routines_ = std::make_unique<Scheduler>();
     ads_ = std::make_unique<AdNetwork>(*this, config_.adFill, config_.adShare);
-    scenes_ = std::make_unique<SceneManager>(*this);
+    scenes_ = std::make_unique<SceneManager>(
+        *this, SceneHooks{.stopRoutines = [this](GameObject& root) { routines_->stopAllOf(root, /*includeChildren=*/true); },
+                          .loading = [this](const std::string& scene) { pixels_->prefetch(scene); }});
 }
 
 Engine::~Engine() {
