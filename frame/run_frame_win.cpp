@@ -8,6 +8,7 @@
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
 #include "frame/run_frame.h"
+#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 #include "platform/store/store.h"
@@ -16,7 +17,6 @@
 namespace pirouelle {
 
 namespace {
-int drawIn(std::mt19937& r, int from, int to) { return std::uniform_int_distribution<int>(from, to - 1)(r); }
 }  // namespace
 
 void RunFrame::storeRunWon() {
@@ -48,7 +48,7 @@ void RunFrame::markRunWon() {
 }
 
 void RunFrame::drawWinner() {
-    tWinner = drawIn(r, 1, data_.drawEnd) - 1;
+    tWinner = eng::draw(r, 1, data_.drawEnd) - 1;
     const size_t i = size_t(ProgressTables::levelIndex(progress.level));
     const bool crystals = data_.drawPaysCrystals(tWinner + 1);
     collectedCoins = crystals ? 0 : listCoin[i];

@@ -6,6 +6,7 @@
 #include "core/view.h"
 #include "hub/dirtiness.h"
 #include "hub/present.h"
+#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 #include "platform/store/store.h"
@@ -15,9 +16,6 @@
 namespace pirouelle {
 
 namespace {
-// A draw in [low, high).
-int drawIn(std::mt19937& r, int low, int high) { return std::uniform_int_distribution<int>(low, high - 1)(r); }
-
 bool interactable(const eng::GameObject* o) {
     const auto* b = o ? o->get<eng::Button>() : nullptr;
     return b && b->interactable;
@@ -106,27 +104,27 @@ void DailyPresent::appearRewardPresentData() {
 }
 
 void DailyPresent::randomRewardPresent() {
-    int d = drawIn(hub.r, 1, 9);
+    int d = eng::draw(hub.r, 1, 9);
     rndPresent = d == 3 || d == 5 ? 1 : 0;
     const auto level = size_t(std::clamp(hub.progress.level, 1, 5) - 1);
     auto range = (rndPresent == 1 ? crystallRewPresent : coinRewPresent)[level];
-    sum = drawIn(hub.r, range[0], range[1]);
+    sum = eng::draw(hub.r, range[0], range[1]);
     auto k = size_t(numCardPresent);
     view::setText(summaRewardPresent[k], std::to_string(sum));
     view::setPicture(imageRewardPresent[k], rewardPicturePresent[size_t(rndPresent)]);
 }
 
 void DailyPresent::randomRewardPresentDop(int i2) {
-    int d = drawIn(hub.r, 1, 9);
+    int d = eng::draw(hub.r, 1, 9);
     rndPresent = d == 1 || d == 2 || d == 3 || d == 5 ? 1 : 0;
     auto level = size_t(std::clamp(hub.progress.level, 1, 5) - 1);
     const ShownBonus& bonus = kShownBonus[level];
     if (rndPresent == 1) {
         auto range = crystallRewPresent[level];
-        sum = drawIn(hub.r, range[0] + bonus.crystallLow, range[1] + bonus.crystallHigh);
+        sum = eng::draw(hub.r, range[0] + bonus.crystallLow, range[1] + bonus.crystallHigh);
     } else {
         auto range = coinRewPresent[level];
-        sum = drawIn(hub.r, range[0] + bonus.coinLow, range[1] + bonus.coinHigh);
+        sum = eng::draw(hub.r, range[0] + bonus.coinLow, range[1] + bonus.coinHigh);
     }
     auto k = size_t(i2);
     view::setText(summaRewardPresent[k], std::to_string(sum));

@@ -1,7 +1,6 @@
 #pragma once
 // Small builders for the shower scene's particle effects: in the world, or over the interface at a
 // point of the design screen.
-#include <functional>
 #include <string>
 
 #include "platform/anim/particle_system.h"
@@ -9,19 +8,12 @@
 
 namespace pirouelle::shower {
 
-using EffectSetUp = std::function<void(eng::ParticleSystem&)>;
-
-// An effect under parent at a local position; it waits for play() unless setUp says otherwise.
+// An effect under parent at a local position, drawn in the world in sortingOrder.
 eng::GameObject& worldEffect(eng::GameObject& parent, const std::string& name, eng::Vec2 at, int sortingOrder,
-                             const EffectSetUp& setUp);
+                             eng::ParticleDef def);
 // An effect drawn over the canvas, emitting from a point of the design screen.
 eng::GameObject& screenEffect(eng::GameObject& canvas, const std::string& name, eng::Vec2 screen,
-                              const EffectSetUp& setUp);
-
-// A one-off burst of n particles.
-void burst(eng::ParticleSystem& p, int n);
-// Keeps emitting while its object is shown.
-void stream(eng::ParticleSystem& p, float rate);
+                              eng::ParticleDef def);
 
 // World degrees of the direction from one design-screen point to another (screen y runs down).
 float screenDirection(eng::Vec2 from, eng::Vec2 to);

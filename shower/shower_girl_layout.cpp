@@ -1,5 +1,6 @@
 // The girl in the shower scene: the doll undressed with her dirty look, her trigger outline for the foam,
 // the foam bubble template, the drops and the dripping water.
+#include "core/fx/particle_presets.h"
 #include "frame/doll/doll.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
@@ -93,19 +94,18 @@ ShowerGirl& buildGirl(eng::Engine& e, BathRoom& br) {
     g.effectsAudio = br.progress.effectsAudio;
     blinkingDoll(girl, br, g);
     drops(girl, g);
-    g.kapls = &worldEffect(girl, "kapls", onCanvas(256, 600), kDripOrder, [](eng::ParticleSystem& p) {
-        stream(p, 16);
-        p.sprite = "scene/shower/drop";
-        p.startLifetime = {0.7f, 1.1f};
-        p.startSpeed = {0.2f, 0.6f};
-        p.startSize = {0.06f, 0.1f};
-        p.startRotation = 0;
-        p.direction = 270;
-        p.coneAngle = 15;
-        p.shapeRadius = 1.0f;
-        p.gravity = {0, -6};
-        p.colorAtEnd = {1, 1, 1, 0.3f};
-    });
+    g.kapls = &worldEffect(girl, "kapls", onCanvas(256, 600), kDripOrder, fx::stream({
+        .rateOverTime = 16,
+        .startLifetime = {0.7f, 1.1f},
+        .startSpeed = {0.2f, 0.6f},
+        .startSize = {0.06f, 0.1f},
+        .direction = 270,
+        .coneAngle = 15,
+        .shapeRadius = 1.0f,
+        .gravity = {0, -6},
+        .colorAtEnd = {1, 1, 1, 0.3f},
+        .sprite = "scene/shower/drop",
+    }));
     g.kapls->setActive(false);
     return g;
 }

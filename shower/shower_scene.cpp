@@ -1,6 +1,7 @@
 // The shower scene: the bathroom, the girl on the shower tray, the washcloth, the towel and the shower
 // head, the finger hint, the cloud with the step picture, the HUD with the exit button and the shared
 // level-up, final and rate panels.
+#include "core/fx/particle_presets.h"
 #include "core/layout/final_panel.h"
 #include "core/layout/hud_layout.h"
 #include "core/layout/level_up_layout.h"
@@ -53,44 +54,45 @@ void buildCloud(eng::GameObject& front, ShowerGirl& g) {
     g.pic = &ui::image(cloud, "pic", g.mochalkaPic, UiRect::centered(150, 114, 134, 116));
     g.pic->get<eng::Image>()->preserveAspect = true;
     const eng::Vec2 body{centre.x - 2, centre.y - 14};
-    g.bubbleForPic = &shower::screenEffect(front, "bubbleForPic", body, [](eng::ParticleSystem& p) {
-        stream(p, 3.5f);
-        p.sprite = "scene/shower/bubble";
-        p.startLifetime = {1.4f, 2.0f};
-        p.startSpeed = {0.2f, 0.45f};
-        p.startSize = {0.08f, 0.18f};
-        p.startRotation = 0;
-        p.direction = 90;
-        p.coneAngle = 70;
-        p.shapeRadius = 0.55f;
-        p.colorAtEnd = {1, 1, 1, 0};
-    });
-    g.RainForPic = &shower::screenEffect(front, "RainForPic", {centre.x - 6, centre.y + 80}, [](eng::ParticleSystem& p) {
-        stream(p, 14);
-        p.sprite = "scene/shower/drop";
-        p.startLifetime = {0.45f, 0.6f};
-        p.startSpeed = {0.9f, 1.4f};
-        p.startSize = {0.05f, 0.08f};
-        p.startRotation = 0;
-        p.direction = 270;
-        p.coneAngle = 4;
-        p.shapeRadius = 0.45f;
-        p.gravity = {0, -2};
-        p.colorAtEnd = {1, 1, 1, 0.2f};
-    });
+    g.bubbleForPic = &shower::screenEffect(front, "bubbleForPic", body, fx::stream({
+        .rateOverTime = 3.5f,
+        .startLifetime = {1.4f, 2.0f},
+        .startSpeed = {0.2f, 0.45f},
+        .startSize = {0.08f, 0.18f},
+        .direction = 90,
+        .coneAngle = 70,
+        .shapeRadius = 0.55f,
+        .sprite = "scene/shower/bubble",
+    }));
+    g.RainForPic = &shower::screenEffect(front, "RainForPic", {centre.x - 6, centre.y + 80}, fx::stream({
+        .rateOverTime = 14,
+        .startLifetime = {0.45f, 0.6f},
+        .startSpeed = {0.9f, 1.4f},
+        .startSize = {0.05f, 0.08f},
+        .direction = 270,
+        .coneAngle = 4,
+        .shapeRadius = 0.45f,
+        .gravity = {0, -2},
+        .colorAtEnd = {1, 1, 1, 0.2f},
+        .sprite = "scene/shower/drop",
+    }));
     g.RainForPic->setActive(false);
-    g.starPicPS = &shower::screenEffect(front, "starPicPS", body, [](eng::ParticleSystem& p) {
-        burst(p, 22);
-        p.startLifetime = {0.5f, 0.9f};
-        p.startSpeed = {0.6f, 1.6f};
-        p.startSize = {0.1f, 0.24f};
-        p.spin = {-200, 200};
-        p.startColor = {1.0f, 0.88f, 0.4f, 1};
-        p.startColorTo = eng::Color{1, 1, 1, 1};
-        p.shapeRadius = 0.2f;
-        p.drag = 1.5f;
-        p.additive = true;
-    });
+    g.starPicPS = &shower::screenEffect(front, "starPicPS", body, fx::sparkleBurst({
+        .duration = 0.3f,
+        .bursts = {{0, 22}},
+        .playOnAwake = false,
+        .startLifetime = {0.5f, 0.9f},
+        .startSpeed = {0.6f, 1.6f},
+        .startSize = {0.1f, 0.24f},
+        .startRotation = {0, 360},
+        .spin = {-200, 200},
+        .startColor = {1.0f, 0.88f, 0.4f, 1},
+        .startColorTo = eng::Color{1, 1, 1, 1},
+        .coneAngle = 180,
+        .shapeRadius = 0.2f,
+        .drag = 1.5f,
+        .additive = true,
+    }));
 }
 
 void buildFront(eng::Engine& e, BathRoom& br, ShowerGirl& g) {
@@ -106,20 +108,22 @@ void buildFront(eng::Engine& e, BathRoom& br, ShowerGirl& g) {
     g.prfbTxtFly = praiseFlyTemplate(540, 500, 250);
     g.flyParent = &front;
     const eng::Vec2 from{540, 1050}, coinCounter{440, 92};
-    br.progress.CoinPS = &shower::screenEffect(front, "CoinPS", from, [&](eng::ParticleSystem& p) {
-        p.duration = 0.7f;
-        p.rateOverTime = 22;
-        p.sprite = "ui/currency/coin";
-        p.startLifetime = {0.8f, 0.95f};
-        p.startSpeed = {7.0f, 8.4f};
-        p.startSize = {0.3f, 0.42f};
-        p.spin = {-240, 240};
-        p.direction = screenDirection(from, coinCounter);
-        p.coneAngle = 6;
-        p.shapeRadius = 0.4f;
-        p.drag = 0.45f;
-        p.sizeAtEnd = 0.6f;
-        p.colorAtEnd = {1, 1, 1, 0.2f};
+    br.progress.CoinPS = &shower::screenEffect(front, "CoinPS", from, {
+        .duration = 0.7f,
+        .rateOverTime = 22,
+        .playOnAwake = false,
+        .startLifetime = {0.8f, 0.95f},
+        .startSpeed = {7.0f, 8.4f},
+        .startSize = {0.3f, 0.42f},
+        .startRotation = {0, 360},
+        .spin = {-240, 240},
+        .direction = screenDirection(from, coinCounter),
+        .coneAngle = 6,
+        .shapeRadius = 0.4f,
+        .drag = 0.45f,
+        .sizeAtEnd = 0.6f,
+        .colorAtEnd = {1, 1, 1, 0.2f},
+        .sprite = "ui/currency/coin",
     });
 }
 

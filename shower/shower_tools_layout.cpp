@@ -1,5 +1,6 @@
 // The shower scene's tools: the washcloth on its shelf, the towel on its hook with the celebration it
 // sets off, the shower head with its hose and water, and the finger hint.
+#include "core/fx/particle_presets.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
@@ -38,46 +39,59 @@ eng::GameObject& tool(eng::Engine& e, const char* name, const char* picture, eng
 void celebration(eng::Engine& e, PolotenceGo& towel) {
     auto& at = e.scenes().create("cleanEffects");
     at.setLocalPosition(kGirlAt);
-    towel.spiral = &worldEffect(at, "spiral", onCanvas(256, 900), kEffectOrder, [](eng::ParticleSystem& p) {
-        p.duration = 1.4f;
-        p.rateOverTime = 55;
-        p.startLifetime = {1.4f, 1.9f};
-        p.startSpeed = {2.0f, 3.2f};
-        p.startSize = {0.14f, 0.3f};
-        p.spin = {-200, 200};
-        p.startColor = {1.0f, 0.62f, 0.8f, 1};
-        p.startColorTo = eng::Color{1.0f, 0.85f, 0.35f, 1};
-        p.direction = 90;
-        p.coneAngle = 8;
-        p.shapeRadius = 1.1f;
-        p.drag = 0.6f;
-        p.sizeAtEnd = 0.4f;
+    towel.spiral = &worldEffect(at, "spiral", onCanvas(256, 900), kEffectOrder, {
+        .duration = 1.4f,
+        .rateOverTime = 55,
+        .playOnAwake = false,
+        .startLifetime = {1.4f, 1.9f},
+        .startSpeed = {2.0f, 3.2f},
+        .startSize = {0.14f, 0.3f},
+        .startRotation = {0, 360},
+        .spin = {-200, 200},
+        .startColor = {1.0f, 0.62f, 0.8f, 1},
+        .startColorTo = eng::Color{1.0f, 0.85f, 0.35f, 1},
+        .direction = 90,
+        .coneAngle = 8,
+        .shapeRadius = 1.1f,
+        .drag = 0.6f,
+        .sizeAtEnd = 0.4f,
+        .colorAtEnd = fx::kFadeOut,
+        .sprite = fx::kSparkle,
     });
-    towel.lightPS = &worldEffect(at, "lightPS", onCanvas(256, 450), kEffectOrder, [](eng::ParticleSystem& p) {
-        burst(p, 10);
-        p.sprite.clear();
-        p.startLifetime = {0.8f, 1.1f};
-        p.startSpeed = {0.1f, 0.4f};
-        p.startSize = {0.9f, 1.5f};
-        p.startColor = {1.0f, 0.95f, 0.8f, 0.22f};
-        p.shapeRadius = 0.8f;
-        p.sizeAtEnd = 1.5f;
-        p.additive = true;
+    // Soft glows, not sparkles.
+    towel.lightPS = &worldEffect(at, "lightPS", onCanvas(256, 450), kEffectOrder, {
+        .duration = 0.3f,
+        .rateOverTime = 0,
+        .bursts = {{0, 10}},
+        .playOnAwake = false,
+        .startLifetime = {0.8f, 1.1f},
+        .startSpeed = {0.1f, 0.4f},
+        .startSize = {0.9f, 1.5f},
+        .startRotation = {0, 360},
+        .startColor = {1.0f, 0.95f, 0.8f, 0.22f},
+        .coneAngle = 180,
+        .shapeRadius = 0.8f,
+        .sizeAtEnd = 1.5f,
+        .colorAtEnd = fx::kFadeOut,
+        .additive = true,
     });
-    towel.magic = &worldEffect(at, "magic", onCanvas(256, 40), kEffectOrder, [](eng::ParticleSystem& p) {
-        burst(p, 45);
-        p.startLifetime = {1.4f, 2.0f};
-        p.startSpeed = {0.4f, 1.3f};
-        p.startSize = {0.12f, 0.26f};
-        p.spin = {-160, 160};
-        p.startColor = {1, 1, 1, 1};
-        p.startColorTo = eng::Color{0.6f, 0.85f, 1.0f, 1};
-        p.direction = 270;
-        p.coneAngle = 50;
-        p.shapeRadius = 1.2f;
-        p.gravity = {0, -0.8f};
-        p.sizeAtEnd = 0.3f;
-    });
+    towel.magic = &worldEffect(at, "magic", onCanvas(256, 40), kEffectOrder, fx::sparkleBurst({
+        .duration = 0.3f,
+        .bursts = {{0, 45}},
+        .playOnAwake = false,
+        .startLifetime = {1.4f, 2.0f},
+        .startSpeed = {0.4f, 1.3f},
+        .startSize = {0.12f, 0.26f},
+        .startRotation = {0, 360},
+        .spin = {-160, 160},
+        .startColor = {1, 1, 1, 1},
+        .startColorTo = eng::Color{0.6f, 0.85f, 1.0f, 1},
+        .direction = 270,
+        .coneAngle = 50,
+        .shapeRadius = 1.2f,
+        .gravity = {0, -0.8f},
+        .sizeAtEnd = 0.3f,
+    }));
 }
 
 void buildShowerHead(eng::Engine& e, ShowerGirl& g) {
@@ -90,21 +104,20 @@ void buildShowerHead(eng::Engine& e, ShowerGirl& g) {
     up.setLocalPosition(eng::Vec2{0, 1.2f});
     head.sp = sprite(o, "hose", "scene/shower/hose", {kHoseWidth, kHoseRest}, kToolOrder).get<eng::SpriteRenderer>();
     head.head = &sprite(o, "head", "scene/shower/head", {1.0f, 0.6f}, kToolOrder + 1);
-    head.rain = &worldEffect(o, "rain", {0, kWaterRestY}, kRainOrder, [](eng::ParticleSystem& p) {
-        p.looping = true;
-        p.duration = 1;
-        p.rateOverTime = 70;
-        p.sprite = "scene/shower/drop";
-        p.startLifetime = {0.55f, 0.75f};
-        p.startSpeed = {4.5f, 6.0f};
-        p.startSize = {0.05f, 0.085f};
-        p.startRotation = 0;
-        p.startColor = kWater;
-        p.direction = 270;
-        p.coneAngle = 11;
-        p.shapeRadius = 0.3f;
-        p.gravity = {0, -3};
-        p.colorAtEnd = {1, 1, 1, 0.5f};
+    head.rain = &worldEffect(o, "rain", {0, kWaterRestY}, kRainOrder, {
+        .looping = true,
+        .rateOverTime = 70,
+        .playOnAwake = false,
+        .startLifetime = {0.55f, 0.75f},
+        .startSpeed = {4.5f, 6.0f},
+        .startSize = {0.05f, 0.085f},
+        .startColor = kWater,
+        .direction = 270,
+        .coneAngle = 11,
+        .shapeRadius = 0.3f,
+        .gravity = {0, -3},
+        .colorAtEnd = {1, 1, 1, 0.5f},
+        .sprite = "scene/shower/drop",
     });
     o.add<eng::RigidBody2D>(eng::BodyType::Kinematic);
     o.add<eng::BoxCollider2D>(eng::Vec2{0.9f, 0.45f}, eng::Vec2{0, kHeadRestY});

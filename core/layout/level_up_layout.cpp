@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/anim/script_on_go.h"
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "core/progress/progression.h"
 #include "core/view.h"
@@ -158,53 +159,17 @@ eng::Vec2 badgeCentre(const Progression& progress) {
 
 // ----- particle effects -----
 
-struct EffectLook {
-    std::string sprite;  // empty: a soft dot
-    eng::FloatRange lifetime, speed, size, spin{0};
-    eng::Color color = kWarmWhite;
-    std::optional<eng::Color> colorTo;
-    float direction = 90, cone = 180, radius = 0;
-    eng::Vec2 gravity{};
-    float drag = 0, sizeAtEnd = 1;
-    bool additive = false;
-};
-
-eng::ParticleSystem& effect(eng::GameObject& canvas, const std::string& name, eng::Vec2 screen, const EffectLook& look,
-                            int orderAbove = 0) {
+// Drawn over the interface from a point of the screen; waits for its play().
+eng::GameObject& effect(eng::GameObject& canvas, const std::string& name, eng::Vec2 screen, eng::ParticleDef look,
+                        int orderAbove = 0) {
     auto& o = canvas.createChild(name);
     o.add<ScreenAnchor>().screen = screen;
-    auto& p = o.add<eng::ParticleSystem>();
-    p.playOnAwake = false;
-    p.sprite = look.sprite;
-    p.startLifetime = look.lifetime;
-    p.startSpeed = look.speed;
-    p.startSize = look.size;
-    p.spin = look.spin;
-    p.startRotation = {0, 360};
-    p.startColor = look.color;
-    p.startColorTo = look.colorTo;
-    p.direction = look.direction;
-    p.coneAngle = look.cone;
-    p.shapeRadius = look.radius;
-    p.gravity = look.gravity;
-    p.drag = look.drag;
-    p.sizeAtEnd = look.sizeAtEnd;
-    p.colorAtEnd = {1, 1, 1, 0};
-    p.additive = look.additive;
-    p.overInterface = true;
-    p.canvasOrder = eng::canvasOrderOf(canvas) + orderAbove;
-    p.rateOverTime = 0;
-    return p;
-}
-
-void emitFor(eng::ParticleSystem& p, float seconds, float rate) {
-    p.duration = seconds;
-    p.rateOverTime = rate;
-}
-
-void burst(eng::ParticleSystem& p, int count) {
-    p.duration = 0.2f;
-    p.bursts = {{0, count}};
+    look.playOnAwake = false;
+    look.startRotation = {0, 360};
+    look.overInterface = true;
+    look.canvasOrder = eng::canvasOrderOf(canvas) + orderAbove;
+    o.add<eng::ParticleSystem>(fx::fading(std::move(look)));
+    return o;
 }
 
 // Screen vector to a world direction in degrees (screen y runs down).
@@ -216,61 +181,139 @@ void buildEffects(eng::GameObject& canvas, Progression& progress, const eng::Vec
     const bool hubNames = progress.data().hubLevelUpNames;
     const eng::Vec2 coinCounter{440, 92}, crystalCounter{800, 92}, expBar{620, 190}, expStar{330, 190};
 
-    auto& rain = effect(canvas, "RainLevelChange", {540, -60},
-                        {"ui/fx/sparkle", {3.0f, 3.8f}, {2.0f, 3.4f}, {0.22f, 0.5f}, {-160, 160}, kGold, kPink, 270, 10,
-                         3.0f, {0, -0.6f}, 0, 0.7f});
-    emitFor(rain, 2.6f, 46);
-    progress.RainLevelChange = &rain.object();
-
-    auto& glow = effect(canvas, "StarWhiteStarLEvel", kStarCentre,
-                        {"ui/fx/sparkle", {0.7f, 1.3f}, {0.2f, 0.7f}, {0.25f, 0.65f}, {-90, 90}, eng::Color{1, 1, 1, 1},
-                         kWarmWhite, 90, 180, 1.45f, {}, 0, 0.15f, true});
-    glow.looping = true;
-    emitFor(glow, 1, 22);
-    progress.StarWhiteStarLEvel = &glow.object();
+    progress.RainLevelChange = &effect(canvas, "RainLevelChange", {540, -60}, {
+        .duration = 2.6f,
+        .rateOverTime = 46,
+        .startLifetime = {3.0f, 3.8f},
+        .startSpeed = {2.0f, 3.4f},
+        .startSize = {0.22f, 0.5f},
+        .spin = {-160, 160},
+        .startColor = kGold,
+        .startColorTo = kPink,
+        .direction = 270,
+        .coneAngle = 10,
+        .shapeRadius = 3.0f,
+        .gravity = {0, -0.6f},
+        .sizeAtEnd = 0.7f,
+        .sprite = fx::kSparkle,
+    });
+    progress.StarWhiteStarLEvel = &effect(canvas, "StarWhiteStarLEvel", kStarCentre, {
+        .duration = 1,
+        .looping = true,
+        .rateOverTime = 22,
+        .startLifetime = {0.7f, 1.3f},
+        .startSpeed = {0.2f, 0.7f},
+        .startSize = {0.25f, 0.65f},
+        .spin = {-90, 90},
+        .startColor = eng::Color{1, 1, 1, 1},
+        .startColorTo = kWarmWhite,
+        .direction = 90,
+        .coneAngle = 180,
+        .shapeRadius = 1.45f,
+        .sizeAtEnd = 0.15f,
+        .sprite = fx::kSparkle,
+        .additive = true,
+    });
 
     // Gifts stream from the star up to their counters, which count them in.
-    auto& coins = effect(canvas, hubNames ? "CoinChangeLevel" : "coinEffect", kStarCentre,
-                         {"ui/currency/coin", {0.8f, 0.95f}, {5.4f, 6.6f}, {0.34f, 0.48f}, {-240, 240}, eng::Color{1, 1, 1, 1},
-                          std::nullopt, towards(kStarCentre, coinCounter), 11, 0.6f, {}, 0.45f, 0.6f});
-    emitFor(coins, 0.8f, 40);
-    progress.coinEffect = &coins.object();
+    progress.coinEffect = &effect(canvas, hubNames ? "CoinChangeLevel" : "coinEffect", kStarCentre, {
+        .duration = 0.8f,
+        .rateOverTime = 40,
+        .startLifetime = {0.8f, 0.95f},
+        .startSpeed = {5.4f, 6.6f},
+        .startSize = {0.34f, 0.48f},
+        .spin = {-240, 240},
+        .startColor = eng::Color{1, 1, 1, 1},
+        .direction = towards(kStarCentre, coinCounter),
+        .coneAngle = 11,
+        .shapeRadius = 0.6f,
+        .drag = 0.45f,
+        .sizeAtEnd = 0.6f,
+        .sprite = "ui/currency/coin",
+    });
+    progress.crystallEffect = &effect(canvas, hubNames ? "CrystalChangeLevel" : "crystallEffect", kStarCentre, {
+        .duration = 0.5f,
+        .rateOverTime = 22,
+        .startLifetime = {0.8f, 0.95f},
+        .startSpeed = {5.6f, 6.4f},
+        .startSize = {0.36f, 0.46f},
+        .spin = {-120, 120},
+        .startColor = eng::Color{1, 1, 1, 1},
+        .direction = towards(kStarCentre, crystalCounter),
+        .coneAngle = 7,
+        .shapeRadius = 0.35f,
+        .drag = 0.45f,
+        .sizeAtEnd = 0.6f,
+        .sprite = "ui/currency/crystal",
+    });
 
-    auto& crystals = effect(canvas, hubNames ? "CrystalChangeLevel" : "crystallEffect", kStarCentre,
-                            {"ui/currency/crystal", {0.8f, 0.95f}, {5.6f, 6.4f}, {0.36f, 0.46f}, {-120, 120},
-                             eng::Color{1, 1, 1, 1}, std::nullopt, towards(kStarCentre, crystalCounter), 7, 0.35f, {},
-                             0.45f, 0.6f});
-    emitFor(crystals, 0.5f, 22);
-    progress.crystallEffect = &crystals.object();
+    progress.lightFinalLevel = &effect(canvas, "lightFinalLevel", badge, fx::sparkleBurst({
+        .duration = 0.2f,
+        .bursts = {{0, 30}},
+        .startLifetime = {0.6f, 1.0f},
+        .startSpeed = {2.2f, 4.2f},
+        .startSize = {0.16f, 0.36f},
+        .spin = {-240, 240},
+        .startColor = kWarmWhite,
+        .startColorTo = kGold,
+        .direction = 90,
+        .coneAngle = 180,
+        .shapeRadius = 0.5f,
+        .drag = 2.8f,
+        .sizeAtEnd = 0.4f,
+    }), 1);
+    progress.ParticleExp = &effect(canvas, "ParticleExp", expBar, fx::sparkleBurst({
+        .duration = 0.2f,
+        .bursts = {{0, 26}},
+        .startLifetime = {0.6f, 1.0f},
+        .startSpeed = {0.4f, 1.2f},
+        .startSize = {0.14f, 0.3f},
+        .spin = {-120, 120},
+        .startColor = kWarmWhite,
+        .startColorTo = eng::Color{0.6f, 1.0f, 0.85f, 1},
+        .direction = 90,
+        .coneAngle = 40,
+        .shapeRadius = 1.2f,
+        .drag = 0.5f,
+        .sizeAtEnd = 0.4f,
+        .additive = true,
+    }));
+    progress.ParticleExperienceStar = &effect(canvas, "ParticleExperienceStar", expStar, {
+        .duration = 1,
+        .looping = true,
+        .rateOverTime = 26,
+        .startLifetime = {0.5f, 0.9f},
+        .startSpeed = {0.5f, 1.5f},
+        .startSize = {0.14f, 0.34f},
+        .spin = {-200, 200},
+        .startColor = kGold,
+        .startColorTo = kWarmWhite,
+        .direction = 90,
+        .coneAngle = 180,
+        .shapeRadius = 0.15f,
+        .drag = 1.0f,
+        .sizeAtEnd = 0.3f,
+        .sprite = fx::kSparkle,
+        .additive = true,
+    });
 
-    auto& light = effect(canvas, "lightFinalLevel", badge,
-                         {"ui/fx/sparkle", {0.6f, 1.0f}, {2.2f, 4.2f}, {0.16f, 0.36f}, {-240, 240}, kWarmWhite, kGold, 90,
-                          180, 0.5f, {}, 2.8f, 0.4f},
-                         1);
-    burst(light, 30);
-    progress.lightFinalLevel = &light.object();
-
-    auto& exp = effect(canvas, "ParticleExp", expBar,
-                       {"ui/fx/sparkle", {0.6f, 1.0f}, {0.4f, 1.2f}, {0.14f, 0.3f}, {-120, 120}, kWarmWhite,
-                        eng::Color{0.6f, 1.0f, 0.85f, 1}, 90, 40, 1.2f, {}, 0.5f, 0.4f, true});
-    burst(exp, 26);
-    progress.ParticleExp = &exp.object();
-
-    auto& expStarFx = effect(canvas, "ParticleExperienceStar", expStar,
-                             {"ui/fx/sparkle", {0.5f, 0.9f}, {0.5f, 1.5f}, {0.14f, 0.34f}, {-200, 200}, kGold, kWarmWhite,
-                              90, 180, 0.15f, {}, 1.0f, 0.3f, true});
-    expStarFx.looping = true;
-    emitFor(expStarFx, 1, 26);
-    progress.ParticleExperienceStar = &expStarFx.object();
-
-    auto& confetti = effect(canvas, "particleEndGame", {540, -80},
-                            {"", {3.5f, 4.5f}, {1.0f, 3.0f}, {0.16f, 0.3f}, {-300, 300}, kPink,
-                             eng::Color{0.45f, 0.75f, 1.0f, 1}, 270, 35, 3.2f, {0, -1.6f}, 0.3f, 1.0f},
-                            1);
-    confetti.colorAtBirth = {1, 1, 1, 1};
-    confetti.colorAtEnd = {1, 1, 1, 0.6f};
-    emitFor(confetti, 3.5f, 110);
-    progress.particleEndGame = &confetti.object();
+    progress.particleEndGame = &effect(canvas, "particleEndGame", {540, -80}, {
+        .duration = 3.5f,
+        .rateOverTime = 110,
+        .startLifetime = {3.5f, 4.5f},
+        .startSpeed = {1.0f, 3.0f},
+        .startSize = {0.16f, 0.3f},
+        .spin = {-300, 300},
+        .startColor = kPink,
+        .startColorTo = eng::Color{0.45f, 0.75f, 1.0f, 1},
+        .direction = 270,
+        .coneAngle = 35,
+        .shapeRadius = 3.2f,
+        .gravity = {0, -1.6f},
+        .drag = 0.3f,
+        .sizeAtEnd = 1.0f,
+        .colorAtEnd = {1, 1, 1, 0.6f},
+    }, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/view.h"
 #include "games/duhi/duhi.h"
 #include "platform/anim/animator.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 
 namespace pirouelle {
@@ -91,14 +92,14 @@ eng::Routine Duhi::finishPerfume(uint64_t run) {
 void Duhi::praise() {
     eng::GameObject& word = spawn(prfbCool, "prfbCool");
     word.setLocalPosition(coolAt);
-    const int d = duhi::draw(r, 1, 7);
+    const int d = eng::draw(r, 1, 7);
     view::setPicture(&word, spriteCool[size_t((d - 1) / 2)]);
 }
 
 void Duhi::revealBottle(int place) {
     // Five designs, one used up by every finished perfume: after the fifth of a visit they come again.
     if (listNumSpriteDuhi.empty()) listNumSpriteDuhi = {0, 1, 2, 3, 4};
-    const int b = duhi::draw(r, 0, int(listNumSpriteDuhi.size()));
+    const int b = eng::draw(r, 0, int(listNumSpriteDuhi.size()));
     eng::GameObject* bottle = perfumes[size_t(place)];
     view::setPicture(bottle, SpriteDuhi[size_t(listNumSpriteDuhi[size_t(b)])]);
     listNumSpriteDuhi.erase(listNumSpriteDuhi.begin() + b);

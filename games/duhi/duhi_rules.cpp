@@ -1,18 +1,17 @@
 #include "games/duhi/duhi_rules.h"
 
 #include "core/progress/progress_tables.h"
+#include "platform/core/random.h"
 
 namespace pirouelle::duhi {
 
-int draw(std::mt19937& r, int a, int b) { return std::uniform_int_distribution<int>(a, b - 1)(r); }
-
 int drawOtherThan(std::mt19937& r, int current) {
-    int i = draw(r, 1, kIngredients + 1) - 1;
-    while (i == current) i = draw(r, 1, kIngredients + 1) - 1;
+    int i = eng::draw(r, 1, kIngredients + 1) - 1;
+    while (i == current) i = eng::draw(r, 1, kIngredients + 1) - 1;
     return i;
 }
 
-int drawCountRand(std::mt19937& r) { return draw(r, 3, 7) - 1; }
+int drawCountRand(std::mt19937& r) { return eng::draw(r, 3, 7) - 1; }
 
 namespace {
 struct SpeedRow {
@@ -32,8 +31,8 @@ SpeedRow speedRow(int level, int currentPerfume) {
 
 SpeedHold drawBeltSpeed(std::mt19937& r, int level, int currentPerfume) {
     const SpeedRow row = speedRow(level, currentPerfume);
-    const int speed = draw(r, row.speedLo, row.speedHi) / 10;
-    const int wait = draw(r, row.waitLo, row.waitHi) / 10;
+    const int speed = eng::draw(r, row.speedLo, row.speedHi) / 10;
+    const int wait = eng::draw(r, row.waitLo, row.waitHi) / 10;
     return {float(speed), float(wait)};
 }
 
@@ -43,7 +42,7 @@ int bottlePlace(int currentPerfume, bool lastOfRun) {
 }
 
 PerfumeReward drawPerfumeReward(std::mt19937& r, int level) {
-    if (draw(r, 1, 10) == 9) return {0, 1};
+    if (eng::draw(r, 1, 10) == 9) return {0, 1};
     return {coinRewLevel[ProgressTables::levelIndex(level)], 0};
 }
 

@@ -18,7 +18,6 @@ inline constexpr std::array<std::array<int, kPerfumes>, 5> listCount{{
 inline constexpr std::array<int, 5> coinRewLevel{8, 10, 15, 20, 25};
 
 // A draw in the half-open range [a, b).
-int draw(std::mt19937& r, int a, int b);
 
 // An ingredient index 0..9 other than `current`: a new wanted ingredient, or a decoy.
 int drawOtherThan(std::mt19937& r, int current);

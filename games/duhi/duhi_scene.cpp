@@ -3,7 +3,9 @@
 // flask, hearts and press button of the interface.
 #include <string>
 
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "frame/frame_layout.h"
 #include "games/duhi/belt_motion.h"
 #include "games/duhi/duhi.h"
@@ -34,52 +36,52 @@ constexpr eng::Color kPlum{0.35f, 0.23f, 0.29f, 1};
 
 eng::Vec2 worldOf(eng::Vec2 screen) { return {(screen.x - 540) / kPx, (960 - screen.y) / kPx}; }
 
-eng::GameObject& worldSprite(eng::Engine& e, const std::string& name, const std::string& path, eng::Vec3 at,
-                             eng::Vec2 size, int order, eng::GameObject* parent = nullptr) {
-    auto& o = e.scenes().create(name, parent);
-    o.setLocalPosition(at);
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return o;
-}
-
-eng::GameObject& effectAt(eng::Engine& e, const std::string& name, eng::Vec2 at, auto&& setUp) {
+eng::GameObject& effectAt(eng::Engine& e, const std::string& name, eng::Vec2 at, eng::ParticleDef look) {
     auto& o = e.scenes().create(name);
     o.setLocalPosition(eng::Vec3{at.x, at.y, -1});
-    auto& ps = o.add<eng::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.looping = false;
-    ps.rateOverTime = 0;
-    ps.duration = 0.3f;
-    ps.sprite = "ui/fx/sparkle";
-    ps.sortingOrder = kEffectOrder;
-    ps.colorAtEnd = {1, 1, 1, 0};
-    ps.coneAngle = 180;
-    setUp(ps);
+    o.add<eng::ParticleSystem>(fx::sparkleBurst(std::move(look)));
     return o;
 }
 
-void burst(eng::ParticleSystem& ps, int count, eng::FloatRange speed, eng::FloatRange size) {
-    ps.bursts = {{0, count}};
-    ps.startLifetime = {0.5f, 1.0f};
-    ps.startSpeed = speed;
-    ps.startSize = size;
-    ps.drag = 1.5f;
-    ps.spin = {-180, 180};
+// Sparkles spreading all round and slowing, waiting for their play().
+eng::ParticleDef sparkles(int count, eng::FloatRange speed, eng::FloatRange size) {
+    return {
+        .duration = 0.3f,
+        .bursts = {{0, count}},
+        .playOnAwake = false,
+        .startLifetime = {0.5f, 1.0f},
+        .startSpeed = speed,
+        .startSize = size,
+        .spin = {-180, 180},
+        .coneAngle = 180,
+        .drag = 1.5f,
+        .sortingOrder = kEffectOrder,
+    };
 }
 
-void splash(eng::ParticleSystem& ps, eng::Color from, eng::Color to) {
-    ps.sprite = "games/duhi/drop";
-    ps.bursts = {{0, 26}};
-    ps.coneAngle = 38;
-    ps.startLifetime = {0.45f, 0.8f};
-    ps.startSpeed = {2.2f, 4.2f};
-    ps.startSize = {0.09f, 0.2f};
-    ps.gravity = {0, -9};
-    ps.startColor = from;
-    ps.startColorTo = to;
-    ps.sortingOrder = kCauldronFrontOrder + 1;
+// Drops thrown up out of the cauldron.
+eng::ParticleDef splash(eng::Color from, eng::Color to) {
+    return {
+        .duration = 0.3f,
+        .bursts = {{0, 26}},
+        .playOnAwake = false,
+        .startLifetime = {0.45f, 0.8f},
+        .startSpeed = {2.2f, 4.2f},
+        .startSize = {0.09f, 0.2f},
+        .startColor = from,
+        .startColorTo = to,
+        .coneAngle = 38,
+        .gravity = {0, -9},
+        .sprite = "games/duhi/drop",
+        .sortingOrder = kCauldronFrontOrder + 1,
+    };
+}
+
+// The same over the interface.
+eng::ParticleDef overInterface(eng::ParticleDef look) {
+    look.overInterface = true;
+    look.canvasOrder = 1;
+    return look;
 }
 
 void buildTemplates(Duhi& g) {
@@ -135,29 +137,24 @@ void buildCauldron(eng::Engine& e, Duhi& g) {
     const eng::Vec3 at{kCauldronAt.x, kCauldronAt.y, 0};
     worldSprite(e, "cauldronBack", "games/duhi/cauldron_back", at, kCauldronSize, kCauldronBackOrder);
     worldSprite(e, "cauldronFront", "games/duhi/cauldron_front", at, kCauldronSize, kCauldronFrontOrder);
-    g.vsplesk = &effectAt(e, "vsplesk", kCauldronMouth, [](eng::ParticleSystem& ps) {
-        splash(ps, {1, 0.55f, 0.78f, 1}, eng::Color{0.78f, 0.62f, 1, 1});
-    });
-    g.vspleskBad = &effectAt(e, "vspleskBad", kCauldronMouth, [](eng::ParticleSystem& ps) {
-        splash(ps, {0.55f, 0.68f, 0.35f, 1}, eng::Color{0.45f, 0.4f, 0.35f, 1});
-    });
-    g.firework = &effectAt(e, "firework", {0, 1.2f}, [](eng::ParticleSystem& ps) {
-        burst(ps, 46, {2.5f, 4.5f}, {0.12f, 0.3f});
-        ps.startColor = {1, 0.85f, 0.4f, 1};
-        ps.startColorTo = eng::Color{1, 0.55f, 0.8f, 1};
-        ps.gravity = {0, -1.5f};
-        ps.sortingOrder = kPopUpOrder - 2;
-    });
-    g.firework2 = &effectAt(e, "firework2", {0, 1.2f}, [](eng::ParticleSystem& ps) {
-        burst(ps, 50, {2.5f, 5}, {0.14f, 0.34f});
-        ps.duration = 1.0f;
-        ps.bursts = {{0, 50}, {0.35f, 40}, {0.7f, 40}};
-        ps.shapeRadius = 1.2f;
-        ps.startColor = {1, 0.9f, 0.45f, 1};
-        ps.startColorTo = eng::Color{0.7f, 0.55f, 1, 1};
-        ps.gravity = {0, -1.5f};
-        ps.sortingOrder = kPopUpOrder - 2;
-    });
+    g.vsplesk = &effectAt(e, "vsplesk", kCauldronMouth, splash({1, 0.55f, 0.78f, 1}, eng::Color{0.78f, 0.62f, 1, 1}));
+    g.vspleskBad =
+        &effectAt(e, "vspleskBad", kCauldronMouth, splash({0.55f, 0.68f, 0.35f, 1}, eng::Color{0.45f, 0.4f, 0.35f, 1}));
+    eng::ParticleDef firework = sparkles(46, {2.5f, 4.5f}, {0.12f, 0.3f});
+    firework.startColor = {1, 0.85f, 0.4f, 1};
+    firework.startColorTo = eng::Color{1, 0.55f, 0.8f, 1};
+    firework.gravity = {0, -1.5f};
+    firework.sortingOrder = kPopUpOrder - 2;
+    g.firework = &effectAt(e, "firework", {0, 1.2f}, firework);
+    // Three waves from a wider ring.
+    firework.duration = 1.0f;
+    firework.bursts = {{0, 50}, {0.35f, 40}, {0.7f, 40}};
+    firework.startSpeed = {2.5f, 5};
+    firework.startSize = {0.14f, 0.34f};
+    firework.startColor = {1, 0.9f, 0.45f, 1};
+    firework.startColorTo = eng::Color{0.7f, 0.55f, 1, 1};
+    firework.shapeRadius = 1.2f;
+    g.firework2 = &effectAt(e, "firework2", {0, 1.2f}, firework);
 }
 
 void buildStage(eng::Engine& e, Duhi& g) {
@@ -165,23 +162,16 @@ void buildStage(eng::Engine& e, Duhi& g) {
     buildBelt(e, g);
     buildCauldron(e, g);
     // Sparkles over the interface: the new wanted ingredient and the filling flask.
-    g.StarChange = &effectAt(e, "StarChange", worldOf(kCloudAt), [](eng::ParticleSystem& ps) {
-        burst(ps, 22, {0.8f, 2.0f}, {0.1f, 0.24f});
-        ps.shapeRadius = 0.35f;
-        ps.startColor = {1, 0.95f, 0.6f, 1};
-        ps.overInterface = true;
-        ps.canvasOrder = 1;
-    });
-    g.playEffectFill = &effectAt(e, "playEffectFill", worldOf({kFlaskAt.x, kFlaskAt.y + 40}),
-                                 [](eng::ParticleSystem& ps) {
-                                     burst(ps, 18, {0.6f, 1.6f}, {0.08f, 0.2f});
-                                     ps.coneAngle = 40;
-                                     ps.shapeRadius = 0.3f;
-                                     ps.gravity = {0, 1.5f};
-                                     ps.startColor = {1, 0.8f, 0.92f, 1};
-                                     ps.overInterface = true;
-                                     ps.canvasOrder = 1;
-                                 });
+    eng::ParticleDef change = overInterface(sparkles(22, {0.8f, 2.0f}, {0.1f, 0.24f}));
+    change.startColor = {1, 0.95f, 0.6f, 1};
+    change.shapeRadius = 0.35f;
+    g.StarChange = &effectAt(e, "StarChange", worldOf(kCloudAt), change);
+    eng::ParticleDef fill = overInterface(sparkles(18, {0.6f, 1.6f}, {0.08f, 0.2f}));
+    fill.startColor = {1, 0.8f, 0.92f, 1};
+    fill.coneAngle = 40;
+    fill.shapeRadius = 0.3f;
+    fill.gravity = {0, 1.5f};
+    g.playEffectFill = &effectAt(e, "playEffectFill", worldOf({kFlaskAt.x, kFlaskAt.y + 40}), fill);
 }
 
 // The burst stays shown until the hearts come back, so it shrinks away rather than fading.

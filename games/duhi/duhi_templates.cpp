@@ -1,6 +1,7 @@
 #include "games/duhi/duhi_templates.h"
 
 #include "core/anim/script_on_go.h"
+#include "core/layout/world_build.h"
 #include "games/duhi/script_fruit.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
@@ -13,13 +14,6 @@ namespace {
 using eng::AnimProperty;
 using eng::Ease;
 
-eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
-
 void scaleKeys(eng::AnimationClip& clip, std::initializer_list<std::pair<float, float>> keys, const std::string& path) {
     for (auto axis : {AnimProperty::ScaleX, AnimProperty::ScaleY})
         for (auto [t, v] : keys) clip.key(axis, t, v, Ease::Smooth, path);
@@ -30,7 +24,7 @@ void scaleKeys(eng::AnimationClip& clip, std::initializer_list<std::pair<float, 
 void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 at, eng::Vec2 size, float rise, float length) {
     root.setLocalPosition(eng::Vec3{at.x, at.y, -8});
     auto& art = root.createChild("art");
-    sprite(art, picture, size, kPopUpOrder);
+    worldSprite(art, picture, size, kPopUpOrder);
     root.add<ScriptOnGO>();
     eng::AnimationClip clip("pop", length);
     scaleKeys(clip, {{0, 0.4f}, {0.18f, 1.12f}, {0.3f, 1.0f}, {length * 0.75f, 1.0f}, {length, 0}}, "art");
@@ -47,7 +41,7 @@ void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 at, eng:
 eng::Template fruitTemplate() {
     return [](eng::GameObject& root) {
         root.setLocalPosition(eng::Vec3{kFruitStart.x, kFruitStart.y, -1});
-        sprite(root, "", {kFruitSize, kFruitSize}, kFruitOrder);
+        worldSprite(root, "", {kFruitSize, kFruitSize}, kFruitOrder);
         auto& body = root.add<eng::RigidBody2D>(eng::BodyType::Dynamic);
         body.setGravityScale(0);
         body.setFixedRotation(true);
@@ -68,7 +62,7 @@ eng::Template badFruitTemplate() {
     return [](eng::GameObject& root) {
         const float length = 1.1f;
         root.setLocalPosition(eng::Vec3{kCauldronMouth.x, kCauldronMouth.y, -2});
-        sprite(root, "", {kFruitSize, kFruitSize}, kPopUpOrder - 1).color = {0.78f, 0.84f, 0.72f, 1};
+        worldSprite(root, "", {kFruitSize, kFruitSize}, kPopUpOrder - 1).color = {0.78f, 0.84f, 0.72f, 1};
         root.add<ScriptOnGO>();
         // Spat out over the rim to the right, spinning, and gone.
         eng::AnimationClip clip("spit", length);
@@ -91,7 +85,7 @@ eng::Template badFruitTemplate() {
 eng::Template coolTemplate() {
     return [](eng::GameObject& root) {
         const float length = 1.6f;
-        sprite(root, "", {2.5f, 1.45f}, kPopUpOrder + 1);
+        worldSprite(root, "", {2.5f, 1.45f}, kPopUpOrder + 1);
         root.add<ScriptOnGO>();
         eng::AnimationClip clip("cool", length);
         scaleKeys(clip, {{0, 0.2f}, {0.22f, 1.18f}, {0.36f, 0.96f}, {0.5f, 1.0f}, {1.3f, 1.05f}, {length, 0}}, "");

@@ -2,6 +2,7 @@
 #include "core/view.h"
 #include "games/fotoset/foto_model.h"
 #include "games/fotoset/throw_rules.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 
 namespace pirouelle {
@@ -11,7 +12,7 @@ eng::Routine FotoModel::finish() {
     storeRunWon();
     view::playEffect(ColorRain);
     playEffects(winner);
-    for (eng::GameObject* mark : starsTxt) view::setText(mark, std::to_string(fotoset::draw(r, 8, 12) - 1));
+    for (eng::GameObject* mark : starsTxt) view::setText(mark, std::to_string(eng::draw(r, 8, 12) - 1));
     view::show(crown);
     co_await eng::seconds(0.4);
     view::show(lightsFinish[0]);

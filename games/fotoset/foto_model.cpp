@@ -13,6 +13,7 @@
 #include "games/fotoset/girl_pose.h"
 #include "games/fotoset/pop_up.h"
 #include "games/fotoset/throw_rules.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
@@ -118,7 +119,7 @@ void FotoModel::lightApp(float worldX, float worldY, float worldZ) {
     const eng::Vec3 popAt{worldX, worldY + 0.3f, kPopUpZ};
     if (fotoset::earnsPraise(k)) {
         eng::GameObject& word = engine().scenes().instantiate(nadpis, "nadpis");
-        const std::string& picture = praisePicture(fotoset::draw(r, 1, 6));
+        const std::string& picture = praisePicture(eng::draw(r, 1, 6));
         for (const auto& c : word.children())
             if (auto* s = c->get<eng::SpriteRenderer>()) s->setSprite(picture);
         // Whole on the screen also for a tap near a side.

@@ -1,5 +1,7 @@
 #include "games/fotoset/foto_templates.h"
 
+#include "core/fx/particle_presets.h"
+#include "core/layout/world_build.h"
 #include "games/fotoset/foto_close.h"
 #include "games/fotoset/pop_up.h"
 #include "platform/anim/particle_system.h"
@@ -11,18 +13,11 @@
 namespace pirouelle::fotoset {
 
 namespace {
-eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
-
 // Thrown objects fly through each other: their colliders only carry the touch.
 void thrown(eng::GameObject& root, const std::string& tag, const std::string& picture, eng::Vec2 size,
             float radius) {
     root.setTag(tag);
-    sprite(root, picture, size, kThrownOrder);
+    worldSprite(root, picture, size, kThrownOrder);
     auto& body = root.add<eng::RigidBody2D>(eng::BodyType::Dynamic);
     body.setFixedRotation(true);
     root.add<eng::CircleCollider2D>(radius).isTrigger = true;
@@ -32,23 +27,10 @@ void thrown(eng::GameObject& root, const std::string& tag, const std::string& pi
 
 PopUp& popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 size, int order) {
     auto& art = root.createChild("art");
-    sprite(art, picture, size, order);
+    worldSprite(art, picture, size, order);
     return root.add<PopUp>();
 }
 
-eng::ParticleSystem& burst(eng::GameObject& o, int count, eng::FloatRange speed, eng::FloatRange size) {
-    auto& ps = o.add<eng::ParticleSystem>();
-    ps.setOneBurst(count, 0.2f);
-    ps.startLifetime = {0.35f, 0.75f};
-    ps.startSpeed = speed;
-    ps.startSize = size;
-    ps.coneAngle = 180;
-    ps.drag = 2.5f;
-    ps.sizeAtEnd = 0.3f;
-    ps.colorAtEnd = {1, 1, 1, 0};
-    ps.sortingOrder = kPopUpOrder + 5;
-    return ps;
-}
 }  // namespace
 
 eng::Template cameraTemplate() {
@@ -61,17 +43,17 @@ eng::Template bombTemplate() {
         // The fuse fizzles at its tip (at 0.78, 0.12 of the picture).
         auto& spark = root.createChild("spark");
         spark.setLocalPosition(eng::Vec3{0.31f, 0.46f, -0.01f});
-        auto& ps = spark.add<eng::ParticleSystem>();
-        ps.looping = true;
-        ps.rateOverTime = 40;
-        ps.startLifetime = {0.15f, 0.35f};
-        ps.startSpeed = {0.6f, 1.4f};
-        ps.startSize = {0.06f, 0.14f};
-        ps.coneAngle = 70;
-        ps.sprite = "ui/fx/sparkle";
-        ps.startColor = {1, 0.85f, 0.35f, 1};
-        ps.colorAtEnd = {1, 0.4f, 0.2f, 0};
-        ps.sortingOrder = kThrownOrder + 1;
+        spark.add<eng::ParticleSystem>(fx::stream({
+            .rateOverTime = 40,
+            .startLifetime = {0.15f, 0.35f},
+            .startSpeed = {0.6f, 1.4f},
+            .startSize = {0.06f, 0.14f},
+            .startColor = {1, 0.85f, 0.35f, 1},
+            .coneAngle = 70,
+            .colorAtEnd = {1, 0.4f, 0.2f, 0},
+            .sprite = fx::kSparkle,
+            .sortingOrder = kThrownOrder + 1,
+        }));
     };
 }
 
@@ -117,11 +99,20 @@ eng::Template crossTemplate() {
 
 eng::Template explosionTemplate() {
     return [](eng::GameObject& root) {
-        eng::ParticleSystem& ps = burst(root, 34, {2.0f, 5.0f}, {0.12f, 0.3f});
-        ps.sprite = "ui/fx/sparkle";
-        ps.startColor = {1, 0.78f, 0.3f, 1};
-        ps.startColorTo = eng::Color{1, 0.45f, 0.35f, 1};
-        ps.gravity = {0, -2};
+        root.add<eng::ParticleSystem>(fx::sparkleBurst({
+            .duration = 0.2f,
+            .bursts = {{0, 34}},
+            .startLifetime = {0.35f, 0.75f},
+            .startSpeed = {2.0f, 5.0f},
+            .startSize = {0.12f, 0.3f},
+            .startColor = {1, 0.78f, 0.3f, 1},
+            .startColorTo = eng::Color{1, 0.45f, 0.35f, 1},
+            .coneAngle = 180,
+            .gravity = {0, -2},
+            .drag = 2.5f,
+            .sizeAtEnd = 0.3f,
+            .sortingOrder = kPopUpOrder + 5,
+        }));
         root.add<PopUp>().lifetime = 1.2f;
     };
 }

@@ -1,7 +1,9 @@
 // The photo shoot's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the studio,
 // the girl on her mark with the crown of a won run, the studio lights' glows, the tap burst and the
 // colour rain, the lives and the photo counter, the judges' stars.
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/fotoset/foto_model.h"
@@ -28,13 +30,6 @@ constexpr float kDollCentreAboveSoles = -DollCanvas{kGirlHeight}.at(0, 985).y;
 constexpr eng::Vec2 kLamps[4] = {{118, 1075}, {170, 560}, {910, 560}, {962, 1075}};
 
 eng::Vec2 worldOf(eng::Vec2 design) { return {(design.x - 540) / 192.0f, (960 - design.y) / 192.0f}; }
-
-eng::GameObject& worldSprite(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return o;
-}
 
 void buildTemplates(FotoModel& g) {
     g.foto = fotoset::cameraTemplate();
@@ -69,15 +64,14 @@ void buildGirl(eng::Engine& e, FotoModel& g) {
     g.crown = &crown;
 }
 
-eng::ParticleSystem& effect(eng::Engine& e, const char* name, eng::Vec3 at) {
+// Over the judges' pop-ups, waiting for its play().
+eng::GameObject& effect(eng::Engine& e, const char* name, eng::Vec3 at, eng::ParticleDef look) {
     auto& o = e.scenes().create(name);
     o.setLocalPosition(at);
-    auto& ps = o.add<eng::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.sprite = "ui/fx/sparkle";
-    ps.sortingOrder = fotoset::kPopUpOrder + 6;
-    ps.colorAtEnd = {1, 1, 1, 0};
-    return ps;
+    look.playOnAwake = false;
+    look.sortingOrder = fotoset::kPopUpOrder + 6;
+    o.add<eng::ParticleSystem>(fx::fading(std::move(look)));
+    return o;
 }
 
 void buildStage(eng::Engine& e, FotoModel& g) {
@@ -88,33 +82,32 @@ void buildStage(eng::Engine& e, FotoModel& g) {
         glow.setActive(false);
         g.lightsFinish[i] = &glow;
     }
-    eng::ParticleSystem& tap = effect(e, "psPressFoto", {0, 0, -8.88f});
-    tap.setOneBurst(22, 0.2f);
-    tap.startLifetime = {0.3f, 0.6f};
-    tap.startSpeed = {1.5f, 3.5f};
-    tap.startSize = {0.1f, 0.24f};
-    tap.coneAngle = 180;
-    tap.drag = 2.5f;
-    tap.startColor = {1, 1, 1, 1};
-    tap.startColorTo = eng::Color{1, 0.85f, 0.93f, 1};
-    g.psPressFoto = &tap.object();
+    g.psPressFoto = &effect(e, "psPressFoto", {0, 0, -8.88f}, fx::sparkleBurst({
+        .duration = 0.2f,
+        .bursts = {{0, 22}},
+        .startLifetime = {0.3f, 0.6f},
+        .startSpeed = {1.5f, 3.5f},
+        .startSize = {0.1f, 0.24f},
+        .startColor = {1, 1, 1, 1},
+        .startColorTo = eng::Color{1, 0.85f, 0.93f, 1},
+        .coneAngle = 180,
+        .drag = 2.5f,
+    }));
 
     // Confetti of every colour falling over the whole stage.
-    eng::ParticleSystem& rain = effect(e, "ColorRain", {0, 5.3f, -8.5f});
-    rain.sprite = "";
-    rain.looping = false;
-    rain.duration = 3.0f;
-    rain.rateOverTime = 70;
-    rain.shapeRadius = 2.9f;
-    rain.direction = -90;
-    rain.coneAngle = 15;
-    rain.startLifetime = {2.5f, 3.5f};
-    rain.startSpeed = {1.5f, 3.0f};
-    rain.startSize = {0.1f, 0.2f};
-    rain.startColor = {1, 0.55f, 0.75f, 1};
-    rain.startColorTo = eng::Color{0.55f, 0.8f, 1, 1};
-    rain.colorAtEnd = {1, 1, 1, 0.6f};
-    g.ColorRain = &rain.object();
+    g.ColorRain = &effect(e, "ColorRain", {0, 5.3f, -8.5f}, {
+        .duration = 3.0f,
+        .rateOverTime = 70,
+        .startLifetime = {2.5f, 3.5f},
+        .startSpeed = {1.5f, 3.0f},
+        .startSize = {0.1f, 0.2f},
+        .startColor = {1, 0.55f, 0.75f, 1},
+        .startColorTo = eng::Color{0.55f, 0.8f, 1, 1},
+        .direction = -90,
+        .coneAngle = 15,
+        .shapeRadius = 2.9f,
+        .colorAtEnd = {1, 1, 1, 0.6f},
+    });
 }
 
 // Under the frame's HUD: the lives at the left, the photo counter in the middle (the pause button is on

@@ -7,7 +7,6 @@
 namespace pirouelle::fotoset {
 
 // A draw in the half-open range [a, b).
-int draw(std::mt19937& r, int a, int b);
 
 // One throw: start x, sideways and upward impulse.
 struct Throw {

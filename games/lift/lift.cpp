@@ -6,10 +6,11 @@
 
 #include "core/progress/progress_tables.h"
 #include "core/view.h"
+#include "frame/random_plus_one.h"
 #include "games/lift/lift_frame.h"
 #include "games/lift/lift_script_motion.h"
-#include "games/lift/random_plus_one.h"
 #include "platform/anim/animator.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
@@ -165,7 +166,7 @@ eng::Routine Lift::goGround() {
 }
 
 void Lift::playEffectsMotionSound() {
-    view::setPitch(effectsLiftSound, float(lift::draw(soundPitch_, 88, 115)) / 100.0f);
+    view::setPitch(effectsLiftSound, float(eng::draw(soundPitch_, 88, 115)) / 100.0f);
     view::playOneShot(effectsLiftSound, swoosh);
 }
 
@@ -186,7 +187,7 @@ eng::Routine Lift::countPickupIE(bool crystal) {
     view::setText(crystal ? crystallTxtGame : coinTxtGame, std::to_string(count));
     if (popUpCanvas)
         randomPlusOne(*popUpCanvas, crystal ? plus1BlueAt : plus1YellowAt,
-                      crystal ? lift::Pickup::Crystal : lift::Pickup::Coin);
+                      crystal ? pickup::Pickup::Crystal : pickup::Pickup::Coin);
 }
 
 }  // namespace pirouelle

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/progress/progress_tables.h"
+#include "platform/core/random.h"
 
 namespace pirouelle::lift {
 
@@ -55,8 +56,8 @@ CellPickup pickupRule(int& countCoin, std::mt19937& r) {
         return CellPickup::None;
     }
     if (n <= 12 || n == 20) return CellPickup::None;
-    if (draw(r, 1, 4) == 3) return CellPickup::None;
-    return draw(r, 1, 35) == 8 ? CellPickup::Crystal : CellPickup::Coin;
+    if (eng::draw(r, 1, 4) == 3) return CellPickup::None;
+    return eng::draw(r, 1, 35) == 8 ? CellPickup::Crystal : CellPickup::Coin;
 }
 
 std::optional<float> speedStep(int level, int countStage) {

@@ -43,7 +43,6 @@ inline constexpr float kPosX = 1.2789f;    // lane spacing
 inline constexpr float laneX(int lane) { return float(lane - 1) * kPosX; }
 
 // Draws an integer in [from, to).
-inline int draw(std::mt19937& r, int from, int to) { return std::uniform_int_distribution<int>(from, to - 1)(r); }
 
 enum class CellPickup { None, Coin, Crystal };
 

@@ -1,10 +1,12 @@
 // The lift game's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the shaft's
 // moving panel, the car with the girl, the ground floor with its frame and doors, the effects, and the
 // game's own interface: the progress bar, the pickup counters, the countdown and the two lane buttons.
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
+#include "frame/coin_lift.h"
 #include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
-#include "games/lift/coin_lift.h"
 #include "games/lift/lift.h"
 #include "games/lift/lift_script_motion.h"
 #include "games/lift/lift_templates.h"
@@ -37,42 +39,35 @@ eng::GameObject& worldObject(eng::Engine& e, const char* name, eng::Vec3 at, eng
     return o;
 }
 
-eng::SpriteRenderer& picture(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
-
 eng::RigidBody2D& kinematic(eng::GameObject& o) {
     auto& rb = o.add<eng::RigidBody2D>(eng::BodyType::Kinematic);
     rb.setGravityScale(0);
     return rb;
 }
 
-eng::ParticleSystem& sparkles(eng::GameObject& o, int count, float speed, float size, eng::Color from, eng::Color to) {
-    auto& ps = o.add<eng::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.sprite = "ui/fx/sparkle";
-    ps.sortingOrder = lt::kEffectOrder;
-    ps.setOneBurst(count, 0.4f);
-    ps.startLifetime = {0.6f, 1.2f};
-    ps.startSpeed = {speed * 0.4f, speed};
-    ps.startSize = {size * 0.5f, size};
-    ps.coneAngle = 180;
-    ps.drag = 1.6f;
-    ps.startColor = from;
-    ps.startColorTo = to;
-    ps.colorAtEnd = {1, 1, 1, 0};
-    return ps;
+// Sparkles all round, waiting for their play().
+eng::ParticleDef sparkles(int count, float speed, float size, eng::Color from, eng::Color to) {
+    return fx::sparkleBurst({
+        .duration = 0.4f,
+        .bursts = {{0, count}},
+        .playOnAwake = false,
+        .startLifetime = {0.6f, 1.2f},
+        .startSpeed = {speed * 0.4f, speed},
+        .startSize = {size * 0.5f, size},
+        .startColor = from,
+        .startColorTo = to,
+        .coneAngle = 180,
+        .drag = 1.6f,
+        .sortingOrder = lt::kEffectOrder,
+    });
 }
 
 void buildTemplates(Lift& g) {
     g.emptyGO = lt::groupTemplate();
     g.rowBack = lt::floorTemplate();
     g.prfbBlock = lt::wallTemplate();
-    g.coinPrfb = pickupTemplate(lt::Pickup::Coin);
-    g.crysrallPrfb = pickupTemplate(lt::Pickup::Crystal);
+    g.coinPrfb = pickupTemplate(pickup::Pickup::Coin);
+    g.crysrallPrfb = pickupTemplate(pickup::Pickup::Crystal);
     g.finishLine = lt::finishLineTemplate();
     g.boom = lt::boomTemplate();
     g.coinCounterWorld = designToWorld(kCoinIconAt);
@@ -81,11 +76,11 @@ void buildTemplates(Lift& g) {
 
 void buildCar(eng::Engine& e, Lift& g) {
     auto& car = worldObject(e, "lift", {0, Lift::kCarY, Lift::kCarZ});
-    car.setTag(lt::kCarTag);
+    car.setTag(pickup::kCarTag);
     auto& rb = kinematic(car);
     rb.fullKinematicContacts = true;  // the walls ride on a kinematic panel too
     car.add<eng::BoxCollider2D>(eng::Vec2{0.86f, 1.0f});
-    picture(car, "games/lift/car", {1.2f, 1.3f}, lt::kCarOrder);
+    worldSprite(car, "games/lift/car", {1.2f, 1.3f}, lt::kCarOrder);
     car.add<LiftScriptMotion>();
     g.lift = &car;
 
@@ -94,7 +89,7 @@ void buildCar(eng::Engine& e, Lift& g) {
     g.girl = &girl;
 
     auto& expl = worldObject(e, "expl", {0, 0.05f, -0.1f}, &car);
-    picture(expl, "games/lift/explosion", {1.6f, 1.6f}, lt::kExplOrder);
+    worldSprite(expl, "games/lift/explosion", {1.6f, 1.6f}, lt::kExplOrder);
     eng::AnimationClip puff("puff", 0.6f, true);
     for (auto axis : {eng::AnimProperty::ScaleX, eng::AnimProperty::ScaleY})
         puff.key(axis, 0, 0.85f, eng::Ease::Smooth).key(axis, 0.3f, 1.1f, eng::Ease::Smooth).key(axis, 0.6f, 0.85f);
@@ -106,20 +101,19 @@ void buildCar(eng::Engine& e, Lift& g) {
 
     // The car leaves a stream of sparkles below it as it climbs.
     auto& trail = worldObject(e, "trailLift", {0, -0.62f, 0.05f}, &car);
-    auto& ps = trail.add<eng::ParticleSystem>();
-    ps.sprite = "ui/fx/sparkle";
-    ps.sortingOrder = lt::kTrailOrder;
-    ps.looping = true;
-    ps.rateOverTime = 26;
-    ps.direction = -90;
-    ps.coneAngle = 18;
-    ps.shapeRadius = 0.3f;
-    ps.startLifetime = {0.4f, 0.8f};
-    ps.startSpeed = {1.2f, 2.4f};
-    ps.startSize = {0.08f, 0.2f};
-    ps.startColor = {1, 0.85f, 0.95f, 0.9f};
-    ps.startColorTo = eng::Color{0.75f, 0.9f, 1, 0.9f};
-    ps.colorAtEnd = {1, 1, 1, 0};
+    trail.add<eng::ParticleSystem>(fx::stream({
+        .rateOverTime = 26,
+        .startLifetime = {0.4f, 0.8f},
+        .startSpeed = {1.2f, 2.4f},
+        .startSize = {0.08f, 0.2f},
+        .startColor = {1, 0.85f, 0.95f, 0.9f},
+        .startColorTo = eng::Color{0.75f, 0.9f, 1, 0.9f},
+        .direction = -90,
+        .coneAngle = 18,
+        .shapeRadius = 0.3f,
+        .sprite = fx::kSparkle,
+        .sortingOrder = lt::kTrailOrder,
+    }));
     trail.setActive(false);
     g.trailLift = &trail;
 
@@ -130,12 +124,12 @@ void buildCar(eng::Engine& e, Lift& g) {
 
 void buildStartFloor(eng::Engine& e, Lift& g) {
     auto& ground = worldObject(e, "ground", {0, -3.85f, 0.5f});
-    picture(ground, "games/lift/ground", {5.72f, 3.6f}, lt::kGroundOrder);
+    worldSprite(ground, "games/lift/ground", {5.72f, 3.6f}, lt::kGroundOrder);
     kinematic(ground);
     g.ground = &ground;
 
     auto& rama = worldObject(e, "rama", {0, -1.106f, -0.9f});
-    picture(rama, "games/lift/frame", {1.52f, 1.62f}, lt::kFrameOrder);
+    worldSprite(rama, "games/lift/frame", {1.52f, 1.62f}, lt::kFrameOrder);
     kinematic(rama);
     g.rama = &rama;
     // "leftDoor" is the one on the right of the screen, folding to the right.
@@ -152,16 +146,17 @@ void buildStartFloor(eng::Engine& e, Lift& g) {
 void buildEffects(eng::Engine& e, Lift& g) {
     const eng::Color pink{1, 0.72f, 0.86f, 1}, gold{1, 0.9f, 0.45f, 1}, blue{0.7f, 0.88f, 1, 1};
     g.eff1 = &worldObject(e, "eff1", {-0.55f, -0.9f, -1.5f});
-    sparkles(*g.eff1, 18, 1.6f, 0.24f, pink, gold);
+    g.eff1->add<eng::ParticleSystem>(sparkles(18, 1.6f, 0.24f, pink, gold));
     g.eff2 = &worldObject(e, "eff2", {0.55f, -0.9f, -1.5f});
-    sparkles(*g.eff2, 18, 1.6f, 0.24f, blue, pink);
+    g.eff2->add<eng::ParticleSystem>(sparkles(18, 1.6f, 0.24f, blue, pink));
     g.eff3 = &worldObject(e, "eff3", {0, -0.25f, -1.5f});
-    sparkles(*g.eff3, 24, 2.2f, 0.3f, gold, eng::Color{1, 1, 1, 1});
-    g.effetEndLift = &worldObject(e, "effetEndLift", {0, -0.9f, -1.6f});
-    auto& end = sparkles(*g.effetEndLift, 70, 4.5f, 0.34f, pink, gold);
-    end.direction = 90;
+    g.eff3->add<eng::ParticleSystem>(sparkles(24, 2.2f, 0.3f, gold, eng::Color{1, 1, 1, 1}));
+    // The run's end: a fountain falling back.
+    eng::ParticleDef end = sparkles(70, 4.5f, 0.34f, pink, gold);
     end.coneAngle = 70;
     end.gravity = {0, -3};
+    g.effetEndLift = &worldObject(e, "effetEndLift", {0, -0.9f, -1.6f});
+    g.effetEndLift->add<eng::ParticleSystem>(std::move(end));
 }
 
 eng::GameObject& laneButton(eng::GameObject& c, Lift& g, const char* name, float x, const char* glyph, bool left) {
@@ -188,9 +183,9 @@ void buildGameInterface(eng::Engine& e, Lift& g) {
     ui::image(bar, "barTop", "games/lift/bar_star", UiRect::centered(38, -18, 110, 110));
 
     ui::image(c, "counterPlate", "games/lift/counter_plate", UiRect::centered(994, 610, 150, 400));
-    ui::image(c, "coinIcon", lt::kCoinSprite, UiRect::centered(kCoinIconAt.x, kCoinIconAt.y, 96, 96));
+    ui::image(c, "coinIcon", pickup::kCoinSprite, UiRect::centered(kCoinIconAt.x, kCoinIconAt.y, 96, 96));
     g.coinTxtGame = &ui::text(c, "coinTxtGame", "0", 52, UiRect::centered(994, 548, 130, 60));
-    ui::image(c, "crystalIcon", lt::kCrystalSprite, UiRect::centered(kCrystalIconAt.x, kCrystalIconAt.y, 96, 96));
+    ui::image(c, "crystalIcon", pickup::kCrystalSprite, UiRect::centered(kCrystalIconAt.x, kCrystalIconAt.y, 96, 96));
     g.crystallTxtGame = &ui::text(c, "crystallTxtGame", "0", 52, UiRect::centered(994, 738, 130, 60));
     g.plus1YellowAt = {kCoinIconAt.x - 130, kCoinIconAt.y};
     g.plus1BlueAt = {kCrystalIconAt.x - 130, kCrystalIconAt.y};

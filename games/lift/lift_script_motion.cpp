@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/lift/lift.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
@@ -78,10 +78,10 @@ void LiftScriptMotion::onTriggerEnter(const eng::Contact& c) {
     if (!lift) return;
     auto* pickup = c.other.get<CoinLift>();
     if (!pickup || !pickup->liftCol) return;
-    if (c.other.compareTag(lift::kCoinTag)) {
+    if (c.other.compareTag(pickup::kCoinTag)) {
         pickup->liftCol = false;
         lift->plus();
-    } else if (c.other.compareTag(lift::kCrystalTag)) {
+    } else if (c.other.compareTag(pickup::kCrystalTag)) {
         pickup->liftCol = false;
         lift->plusCrystall();
     }

@@ -1,5 +1,7 @@
 #include "games/lift/lift_templates.h"
 
+#include "core/fx/particle_presets.h"
+#include "core/layout/world_build.h"
 #include "games/lift/lift_blocks.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
@@ -13,13 +15,6 @@ namespace pirouelle::lift {
 namespace {
 // A tiny overlap so neighbouring cells join without a hairline between them.
 constexpr float kSeam = 0.006f;
-
-eng::SpriteRenderer& picture(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
 
 // Removes its object after a while (the burst of a crash).
 class RemoveAfter : public eng::Component {
@@ -41,13 +36,15 @@ eng::Template groupTemplate() {
 }
 
 eng::Template floorTemplate() {
-    return [](eng::GameObject& root) { picture(root, "games/lift/floor_row", {5.72f, kDelta + kSeam}, kFloorOrder); };
+    return [](eng::GameObject& root) {
+        worldSprite(root, "games/lift/floor_row", {5.72f, kDelta + kSeam}, kFloorOrder);
+    };
 }
 
 eng::Template wallTemplate() {
     return [](eng::GameObject& root) {
         root.setTag("Wall");
-        picture(root, "games/lift/wall", {kPosX + kSeam, kDelta + kSeam}, kWallOrder);
+        worldSprite(root, "games/lift/wall", {kPosX + kSeam, kDelta + kSeam}, kWallOrder);
         root.add<eng::BoxCollider2D>(eng::Vec2{kPosX, kDelta});
     };
 }
@@ -55,7 +52,7 @@ eng::Template wallTemplate() {
 eng::Template finishLineTemplate() {
     return [](eng::GameObject& root) {
         auto& art = root.createChild("art");
-        picture(art, "games/lift/finish", {3.9f, 0.42f}, kFinishOrder);
+        worldSprite(art, "games/lift/finish", {3.9f, 0.42f}, kFinishOrder);
         // The tape snaps: it stretches, flutters and fades.
         eng::AnimationClip snap("snap", 0.9f);
         snap.key(eng::AnimProperty::ScaleX, 0, 1, eng::Ease::Smooth, "art")
@@ -77,25 +74,25 @@ eng::Template finishLineTemplate() {
 
 eng::Template boomTemplate() {
     return [](eng::GameObject& root) {
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.sprite = "ui/fx/sparkle";
-        ps.sortingOrder = kEffectOrder;
-        ps.setOneBurst(36, 0.3f);
-        ps.startLifetime = {0.4f, 0.9f};
-        ps.startSpeed = {1.5f, 4.0f};
-        ps.startSize = {0.15f, 0.38f};
-        ps.coneAngle = 180;
-        ps.drag = 2;
-        ps.startColor = {1, 0.75f, 0.35f, 1};
-        ps.startColorTo = eng::Color{1, 0.45f, 0.55f, 1};
-        ps.colorAtEnd = {1, 1, 1, 0};
+        root.add<eng::ParticleSystem>(fx::sparkleBurst({
+            .duration = 0.3f,
+            .bursts = {{0, 36}},
+            .startLifetime = {0.4f, 0.9f},
+            .startSpeed = {1.5f, 4.0f},
+            .startSize = {0.15f, 0.38f},
+            .startColor = {1, 0.75f, 0.35f, 1},
+            .startColorTo = eng::Color{1, 0.45f, 0.55f, 1},
+            .coneAngle = 180,
+            .drag = 2,
+            .sortingOrder = kEffectOrder,
+        }));
         root.add<RemoveAfter>(1.5);
     };
 }
 
 void buildDoor(eng::GameObject& door, float opensTo) {
     auto& art = door.createChild("art");
-    picture(art, opensTo > 0 ? "games/lift/door_left" : "games/lift/door_right", {0.53f, 1.2f}, kDoorOrder);
+    worldSprite(art, opensTo > 0 ? "games/lift/door_left" : "games/lift/door_right", {0.53f, 1.2f}, kDoorOrder);
     const float shift = opensTo * 0.235f;  // folded against the frame's post
     auto slide = [](const char* name, float fromX, float toX, float fromScale, float toScale) {
         eng::AnimationClip c(name, 0.8f);

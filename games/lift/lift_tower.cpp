@@ -1,8 +1,9 @@
 // The shaft: one block at a time as a group of wall segments and pickups on the moving panel, chained
 // by lane; the destination floor with the finish line, the frame and the doors after the transition.
 #include "core/view.h"
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/lift/lift.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 
@@ -20,7 +21,7 @@ void Lift::constructorFloor(int i) {
         currentIndexEnd = blocks.start.end;
     } else if (countStage < n + 1) {
         const auto& list = block_start[size_t(i)];
-        const int k = lift::draw(r, 1, int(list.size()) + 1);
+        const int k = eng::draw(r, 1, int(list.size()) + 1);
         block = &list[size_t(k - 1)];
         currentIndexEnd = block->end;
     } else if (transitionBlock) {

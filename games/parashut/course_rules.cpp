@@ -4,8 +4,6 @@
 
 namespace pirouelle::parashut {
 
-int draw(std::mt19937& r, int from, int to) { return std::uniform_int_distribution<int>(from, to - 1)(r); }
-
 int obstacleKind(int a) {
     if (a <= 21) return 0;
     if (a <= 41) return 1;

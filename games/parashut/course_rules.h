@@ -16,7 +16,6 @@ inline constexpr int kCycleRestart = 17;
 inline constexpr float kStartSpeed = 2.3f;  // the course's speed until the first step  // the pickup cycle starts again from here
 
 // A pseudo-random integer in the half-open range [from, to).
-int draw(std::mt19937& r, int from, int to);
 
 // The obstacle kind 0..4 of a draw a in [1, 101).
 int obstacleKind(int a);

@@ -1,6 +1,6 @@
 #include "games/parashut/girl_move_parashut.h"
 
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
 #include "games/parashut/random_color_block.h"
@@ -68,10 +68,10 @@ void GirlMoveParashut::onTriggerEnter(const eng::Contact& contact) {
     }
     // Pickups count at any time, also while she blinks after a continue.
     if (auto* pickup = other.get<CoinLift>(); pickup && pickup->liftCol) {
-        if (other.compareTag(lift::kCoinTag)) {
+        if (other.compareTag(pickup::kCoinTag)) {
             pickup->liftCol = false;
             game->plus();
-        } else if (other.compareTag(lift::kCrystalTag)) {
+        } else if (other.compareTag(pickup::kCrystalTag)) {
             pickup->liftCol = false;
             game->plusCrystall();
         }

@@ -1,16 +1,15 @@
 // The course: rows of one obstacle with up to three pickups, built below the last one on the rising
 // panel, the spacing and speed steps, and the ground after the level's rows.
 #include "core/progress/progress_tables.h"
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/parashut/course_fairness.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_frame.h"
 #include "games/parashut/parashut_templates.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 
 namespace pirouelle {
-
-using parashut::draw;
 
 Parashut::Parashut() : RunFrame(game_frame::Parashut) {}
 
@@ -46,7 +45,7 @@ void Parashut::generateBlock() {
     ++countStage;
     if (!parashut::cycleAllowsPickups(countStage, n)) {
         if (countStage >= parashut::kCycleRestart) countStage = 0;
-    } else if (parashut::rowGetsPickups(draw(r, 1, 8))) {
+    } else if (parashut::rowGetsPickups(eng::draw(r, 1, 8))) {
         placePickups(row, kind, x0);
     }
     ++count;
@@ -56,9 +55,9 @@ void Parashut::generateBlock() {
 // that one is drawn again (and, should the draws keep failing, a lone bar goes where it leaves room).
 std::pair<int, int> Parashut::drawPassableRow() {
     auto drawn = [this] {
-        const int kind = parashut::obstacleKind(draw(r, 1, 101));
+        const int kind = parashut::obstacleKind(eng::draw(r, 1, 101));
         const auto shift = parashut::shiftSpan(kind);
-        return std::pair{kind, shift ? draw(r, shift->from, shift->to) : 0};
+        return std::pair{kind, shift ? eng::draw(r, shift->from, shift->to) : 0};
     };
     std::pair<int, int> row = drawn();
     for (int tries = 1; tries < kRowTries && !passable(row.first, row.second); ++tries) row = drawn();
@@ -80,9 +79,9 @@ void Parashut::placePickups(eng::GameObject& row, int kind, int x0) {
 }
 
 void Parashut::placePickup(eng::GameObject& row, float y, parashut::Span span) {
-    const bool crystal = parashut::isCrystal(draw(r, 1, 35));
+    const bool crystal = parashut::isCrystal(eng::draw(r, 1, 35));
     eng::GameObject& p = engine().scenes().instantiate(crystal ? crystallGO : coinGO, crystal ? "crystal" : "coin", &row);
-    const int x = draw(r, span.from, span.to);
+    const int x = eng::draw(r, span.from, span.to);
     p.setLocalPosition(eng::Vec3{float(x) / 100, y, -2});
     p.transform.localScale = {parashut::kPickupScale, parashut::kPickupScale};
     if (auto* flight = p.get<CoinLift>()) flight->target = crystal ? crystallFlyTo : coinFlyTo;

@@ -3,21 +3,20 @@
 #include <algorithm>
 
 #include "core/view.h"
-#include "games/lift/random_plus_one.h"
+#include "frame/random_plus_one.h"
 #include "games/parashut/course_fairness.h"
 #include "games/parashut/girl_move_parashut.h"
 #include "games/parashut/parashut.h"
 #include "games/parashut/parashut_templates.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace pirouelle {
-
-using parashut::draw;
 
 GirlMoveParashut* Parashut::move() const { return girl ? girl->get<GirlMoveParashut>() : nullptr; }
 eng::RigidBody2D* Parashut::girlBody() const { return girl ? girl->get<eng::RigidBody2D>() : nullptr; }
@@ -96,7 +95,7 @@ void Parashut::onFrame(float dt) {
 
 eng::Routine Parashut::boxDown() {
     for (;;) {
-        co_await eng::seconds(double(draw(r, 450, 750)) / 100);
+        co_await eng::seconds(double(eng::draw(r, 450, 750)) / 100);
         eng::GameObject& b = engine().scenes().instantiate(box, "box");
         const float y = b.worldPosition().y;
         b.setWorldPosition(eng::Vec3{drawCrateX(), y, -2});
@@ -109,8 +108,8 @@ eng::Routine Parashut::boxDown() {
 float Parashut::drawCrateX() {
     const float y = parashut::kBoxStartY;
     const float gravity = -engine().physics().gravity().y * parashut::kBoxGravityScale;
-    float x = float(draw(r, -170, 170)) / 100;
-    for (int tries = 1; tries < kCrateTries && !crateLeavesAWay(x, y, gravity); ++tries) x = float(draw(r, -170, 170)) / 100;
+    float x = float(eng::draw(r, -170, 170)) / 100;
+    for (int tries = 1; tries < kCrateTries && !crateLeavesAWay(x, y, gravity); ++tries) x = float(eng::draw(r, -170, 170)) / 100;
     if (crateLeavesAWay(x, y, gravity)) return x;
     for (int c = -170; c < 170; c += 10)
         if (crateLeavesAWay(float(c) / 100, y, gravity)) return float(c) / 100;
@@ -317,7 +316,7 @@ eng::Routine Parashut::countPickup(bool crystal) {
     view::setText(crystal ? crystallTxtGame : coinTxtGame, std::to_string(n));
     if (gameCanvas)
         randomPlusOne(*gameCanvas, crystal ? plusCrystallAt : plusCoinAt,
-                      crystal ? lift::Pickup::Crystal : lift::Pickup::Coin);
+                      crystal ? pickup::Pickup::Crystal : pickup::Pickup::Coin);
 }
 
 // ---- Landing ----

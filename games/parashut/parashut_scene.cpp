@@ -1,10 +1,11 @@
 // The parachute game's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the sky
 // with its drifting clouds, the rising course panel, the girl under her parachute, the landing stars,
 // and the hearts, in-run counters and countdowns over the play.
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
+#include "frame/coin_lift.h"
 #include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
-#include "games/lift/coin_lift.h"
 #include "games/parashut/cloud_drift.h"
 #include "games/parashut/course_fairness.h"
 #include "games/parashut/girl_move_parashut.h"
@@ -33,8 +34,8 @@ constexpr float kCanopyY = 1.3f;
 
 void buildTemplates(Parashut& g) {
     for (int k = 0; k < kKinds; ++k) g.blocks[size_t(k)] = blockTemplate(k);
-    g.coinGO = pickupTemplate(lift::Pickup::Coin);
-    g.crystallGO = pickupTemplate(lift::Pickup::Crystal);
+    g.coinGO = pickupTemplate(pickup::Pickup::Coin);
+    g.crystallGO = pickupTemplate(pickup::Pickup::Crystal);
     g.ground = groundTemplate();
     g.box = boxTemplate();
     g.boom = boomTemplate();
@@ -114,19 +115,18 @@ void buildParachute(eng::GameObject& rig, Parashut& g) {
 void buildTrail(eng::GameObject& girl, Parashut& g) {
     auto& t = girl.createChild("trailP");
     t.setLocalPosition(eng::Vec3{0, -1.1f, 0.5f});
-    auto& ps = t.add<eng::ParticleSystem>();
-    ps.looping = true;
-    ps.rateOverTime = 16;
-    ps.startLifetime = {0.5f, 0.9f};
-    ps.startSpeed = {2.2f, 3.4f};
-    ps.startSize = {0.07f, 0.15f};
-    ps.direction = 90;
-    ps.coneAngle = 6;
-    ps.shapeRadius = 0.45f;
-    ps.sizeAtEnd = 0.4f;
-    ps.startColor = {1, 1, 1, 0.9f};
-    ps.colorAtEnd = {1, 1, 1, 0};
-    ps.sortingOrder = kTrailOrder;
+    t.add<eng::ParticleSystem>(fx::stream({
+        .rateOverTime = 16,
+        .startLifetime = {0.5f, 0.9f},
+        .startSpeed = {2.2f, 3.4f},
+        .startSize = {0.07f, 0.15f},
+        .startColor = {1, 1, 1, 0.9f},
+        .direction = 90,
+        .coneAngle = 6,
+        .shapeRadius = 0.45f,
+        .sizeAtEnd = 0.4f,
+        .sortingOrder = kTrailOrder,
+    }));
     g.trailP = &t;
 }
 
@@ -156,23 +156,24 @@ void buildGirl(eng::Engine& e, Parashut& g) {
 void buildLandingStars(eng::Engine& e, Parashut& g) {
     auto& o = e.scenes().create("ParticleStars");
     o.setLocalPosition(eng::Vec3{0, -1.9f, -3});
-    auto& ps = o.add<eng::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.looping = true;
-    ps.rateOverTime = 45;
-    ps.startLifetime = {0.8f, 1.4f};
-    ps.startSpeed = {2.5f, 4.5f};
-    ps.startSize = {0.14f, 0.3f};
-    ps.spin = {-120, 120};
-    ps.direction = 90;
-    ps.coneAngle = 55;
-    ps.shapeRadius = 0.8f;
-    ps.gravity = {0, -3.5f};
-    ps.sprite = "ui/fx/sparkle";
-    ps.startColor = {1, 0.88f, 0.4f, 1};
-    ps.startColorTo = eng::Color{1, 0.6f, 0.8f, 1};
-    ps.colorAtEnd = {1, 1, 1, 0};
-    ps.sortingOrder = kEffectOrder;
+    o.add<eng::ParticleSystem>(eng::ParticleDef{
+        .looping = true,
+        .rateOverTime = 45,
+        .playOnAwake = false,
+        .startLifetime = {0.8f, 1.4f},
+        .startSpeed = {2.5f, 4.5f},
+        .startSize = {0.14f, 0.3f},
+        .spin = {-120, 120},
+        .startColor = {1, 0.88f, 0.4f, 1},
+        .startColorTo = eng::Color{1, 0.6f, 0.8f, 1},
+        .direction = 90,
+        .coneAngle = 55,
+        .shapeRadius = 0.8f,
+        .gravity = {0, -3.5f},
+        .colorAtEnd = fx::kFadeOut,
+        .sprite = fx::kSparkle,
+        .sortingOrder = kEffectOrder,
+    });
     g.ParticleStars = &o;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/fx/particle_presets.h"
+#include "core/layout/world_build.h"
 #include "games/parashut/box_destroy.h"
 #include "games/parashut/random_color_block.h"
 #include "platform/anim/particle_system.h"
@@ -13,17 +15,8 @@
 
 namespace pirouelle::parashut {
 
-namespace {
-
-eng::SpriteRenderer& sprite(eng::GameObject& o, const char* path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
-
-}  // namespace
-
+// Centres of the pieces of each kind, in the obstacle's own space. Kind 0 and 2 stand free and are
+// shifted sideways by the course; kind 1 leaves a gap in the middle; kinds 3 and 4 reach in from a wall.
 std::vector<float> pieceCentres(int kind) {
     switch (kind) {
     case 0: return {0};
@@ -46,7 +39,7 @@ eng::Template blockTemplate(int kind) {
             auto& piece = root.createChild("piece" + std::to_string(i));
             piece.setTag(kBlockTag);
             piece.setLocalPosition(eng::Vec2{centres[i], 0});
-            sprite(piece, "_BlockParashut/1b", kPiece, kBlockOrder);
+            worldSprite(piece, "_BlockParashut/1b", kPiece, kBlockOrder);
             auto& box = piece.add<eng::BoxCollider2D>(kPieceHit);
             box.isTrigger = true;
         }
@@ -63,7 +56,7 @@ eng::Template boxTemplate() {
         body.setAngularVelocity(35);
         auto& box = root.add<eng::BoxCollider2D>(eng::Vec2{kBoxHit, kBoxHit});
         box.isTrigger = true;
-        sprite(root, "games/parashut/box", {0.78f, 0.78f}, kBoxOrder);
+        worldSprite(root, "games/parashut/box", {0.78f, 0.78f}, kBoxOrder);
         root.add<BoxDestroy>();
     };
 }
@@ -75,43 +68,45 @@ eng::Template groundTemplate() {
         root.add<eng::BoxCollider2D>(eng::Vec2{8, 2}, eng::Vec2{0, -1});
         auto& art = root.createChild("groundArt");
         art.setLocalPosition(eng::Vec2{0, -1.45f});
-        sprite(art, "games/parashut/ground", {5.9f, 3.6f}, kGroundOrder);
+        worldSprite(art, "games/parashut/ground", {5.9f, 3.6f}, kGroundOrder);
     };
 }
 
 eng::Template boomTemplate() {
     return [](eng::GameObject& root) {
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.setOneBurst(22, 0.2f);
-        ps.startLifetime = {0.35f, 0.7f};
-        ps.startSpeed = {2, 4.5f};
-        ps.startSize = {0.16f, 0.34f};
-        ps.spin = {-180, 180};
-        ps.coneAngle = 180;
-        ps.drag = 3;
-        ps.sprite = "ui/fx/sparkle";
-        ps.startColor = {1, 0.9f, 0.5f, 1};
-        ps.startColorTo = eng::Color{1, 0.6f, 0.75f, 1};
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        root.add<eng::ParticleSystem>(fx::sparkleBurst({
+            .duration = 0.2f,
+            .bursts = {{0, 22}},
+            .startLifetime = {0.35f, 0.7f},
+            .startSpeed = {2, 4.5f},
+            .startSize = {0.16f, 0.34f},
+            .spin = {-180, 180},
+            .startColor = {1, 0.9f, 0.5f, 1},
+            .startColorTo = eng::Color{1, 0.6f, 0.75f, 1},
+            .coneAngle = 180,
+            .drag = 3,
+            .sortingOrder = kEffectOrder,
+        }));
         root.add<Expire>().seconds = 1.2f;
     };
 }
 
 eng::Template explosionTemplate() {
     return [](eng::GameObject& root) {
-        sprite(root, "games/parashut/explosion", {1.5f, 1.5f}, kEffectOrder + 1);
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.setOneBurst(16, 0.2f);
-        ps.startLifetime = {0.3f, 0.6f};
-        ps.startSpeed = {1.5f, 3.5f};
-        ps.startSize = {0.1f, 0.24f};
-        ps.coneAngle = 180;
-        ps.drag = 3;
-        ps.gravity = {0, -4};
-        ps.startColor = {0.85f, 0.6f, 0.38f, 1};  // splinters of the crate
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        worldSprite(root, "games/parashut/explosion", {1.5f, 1.5f}, kEffectOrder + 1);
+        root.add<eng::ParticleSystem>(fx::fading({
+            .duration = 0.2f,
+            .rateOverTime = 0,
+            .bursts = {{0, 16}},
+            .startLifetime = {0.3f, 0.6f},
+            .startSpeed = {1.5f, 3.5f},
+            .startSize = {0.1f, 0.24f},
+            .startColor = {0.85f, 0.6f, 0.38f, 1},  // splinters of the crate
+            .coneAngle = 180,
+            .gravity = {0, -4},
+            .drag = 3,
+            .sortingOrder = kEffectOrder,
+        }));
     };
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/parashut/course_rules.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,7 +13,7 @@ namespace pirouelle {
 void RandomColorBlock::awake() {
     // Seeded apart for every obstacle, or every bar of a run would share one colour.
     r = engine().makeRandom("RandomColorBlock/" + std::to_string(object().id()));
-    colour = parashut::colourNumber(parashut::draw(r, 1, 121));
+    colour = parashut::colourNumber(eng::draw(r, 1, 121));
     const std::string picture = parashut::blockSprite(colour);
     eng::forEachObject(object(), [&](eng::GameObject& o) {
         if (auto* s = o.get<eng::SpriteRenderer>()) s->setSprite(picture);

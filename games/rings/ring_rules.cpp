@@ -1,17 +1,16 @@
 #include "games/rings/ring_rules.h"
 
 #include "core/progress/progress_tables.h"
+#include "platform/core/random.h"
 
 namespace pirouelle::rings {
-
-int draw(std::mt19937& r, int a, int b) { return std::uniform_int_distribution<int>(a, b - 1)(r); }
 
 std::vector<int> colourSegments(std::mt19937& r, int segments) {
     std::vector<int> remaining;
     for (int c = 0; c < kColours; ++c) remaining.push_back(c);
     std::vector<int> chosen;
     for (int i = 0; i < segments && !remaining.empty(); ++i) {
-        int at = draw(r, 1, int(remaining.size()) + 1) - 1;
+        int at = eng::draw(r, 1, int(remaining.size()) + 1) - 1;
         chosen.push_back(remaining[size_t(at)]);
         remaining.erase(remaining.begin() + at);
     }
@@ -35,9 +34,9 @@ constexpr std::array<SpeedRow, 5> kSpeedRows{{
 
 SpeedHold drawSpeed(std::mt19937& r, int level) {
     const SpeedRow& row = kSpeedRows[ProgressTables::levelIndex(level)];
-    bool positive = row.reverses && draw(r, 1, 5) >= 3;
-    int speed = positive ? draw(r, row.posLo, row.posHi) : draw(r, row.negLo, row.negHi);
-    int hold = draw(r, row.holdLo, row.holdHi);
+    bool positive = row.reverses && eng::draw(r, 1, 5) >= 3;
+    int speed = positive ? eng::draw(r, row.posLo, row.posHi) : eng::draw(r, row.negLo, row.negHi);
+    int hold = eng::draw(r, row.holdLo, row.holdHi);
     return {float(speed) / 10.0f, float(hold) / 10.0f};
 }
 

@@ -30,7 +30,6 @@ inline constexpr std::array<eng::Color, kColours> color{{
 inline constexpr std::array<int, 5> countLevel{4, 5, 5, 6, 7};
 
 // A draw in the half-open range [a, b).
-int draw(std::mt19937& r, int a, int b);
 
 // One colour per segment, all different: each segment takes a colour drawn from those still unused.
 std::vector<int> colourSegments(std::mt19937& r, int segments);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/anim/script_on_go.h"
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "games/rings/ball_rotate.h"
 #include "games/rings/ring_script.h"
 #include "platform/anim/animator.h"
@@ -16,18 +18,11 @@
 namespace pirouelle::rings {
 
 namespace {
-eng::SpriteRenderer& sprite(eng::GameObject& o, const std::string& path, eng::Vec2 size, int order) {
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return s;
-}
-
 // A pop-up that grows in, rises a little, fades and removes itself; its picture is the child "art",
 // so the animation never fights the position the pop-up is created at.
 void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 size, float rise, float length) {
     auto& art = root.createChild("art");
-    sprite(art, picture, size, kEffectOrder + 3);
+    worldSprite(art, picture, size, kEffectOrder + 3);
     root.add<ScriptOnGO>();
     eng::AnimationClip clip("pop", length);
     for (auto axis : {eng::AnimProperty::ScaleX, eng::AnimProperty::ScaleY})
@@ -45,7 +40,7 @@ void popUp(eng::GameObject& root, const std::string& picture, eng::Vec2 size, fl
 // Hidden until the game shows a colour's shape on it (the picture is set then).
 eng::GameObject& hiddenSymbol(eng::GameObject& holder, eng::Vec2 size, int order) {
     auto& symbol = holder.createChild("symbol");
-    sprite(symbol, "games/rings/symbol/circle", size, order);
+    worldSprite(symbol, "games/rings/symbol/circle", size, order);
     symbol.setActive(false);
     return symbol;
 }
@@ -89,10 +84,10 @@ eng::Template ringTemplate(const RingShape& shape) {
             const eng::Vec2 size{box.width(), box.height()};
             auto& fill = seg.createChild("fill");
             fill.setLocalPosition(eng::Vec2{box.centreX(), box.centreY()});
-            sprite(fill, segmentSprite(arc.width), size, kRingOrder);
+            worldSprite(fill, segmentSprite(arc.width), size, kRingOrder);
             auto& line = seg.createChild("line");
             line.setLocalPosition(eng::Vec2{box.centreX(), box.centreY()});
-            sprite(line, segmentLineSprite(arc.width), size, kRingOrder + 1);
+            worldSprite(line, segmentLineSprite(arc.width), size, kRingOrder + 1);
             symbolOnSegment(seg, arc.width);
             script.list.push_back(&seg);
         }
@@ -108,9 +103,9 @@ eng::Template ballTemplate() {
         root.add<eng::CircleCollider2D>(kBallRadius);
         const eng::Vec2 size{2.3f * kBallRadius, 2.3f * kBallRadius};
         auto& picture = root.createChild("picture");
-        sprite(picture, "games/rings/ball/1", size, kBallOrder);
+        worldSprite(picture, "games/rings/ball/1", size, kBallOrder);
         auto& shine = root.createChild("shine");
-        sprite(shine, "games/rings/ball/shine", size, kBallOrder + 1);
+        worldSprite(shine, "games/rings/ball/shine", size, kBallOrder + 1);
         // A sibling of the spinning picture: the ball's shape stays upright.
         hiddenSymbol(root, {kBallSymbolSize, kBallSymbolSize}, kBallOrder + 2);
         root.add<BallRotate>().t = &picture;
@@ -126,35 +121,39 @@ eng::Template keyTemplate() {
 
 eng::Template burstTemplate() {
     return [](eng::GameObject& root) {
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.playOnAwake = false;
-        ps.setOneBurst(26, 0.2f);
-        ps.startLifetime = {0.35f, 0.7f};
-        ps.startSpeed = {1.5f, 3.5f};
-        ps.startSize = {0.08f, 0.2f};
-        ps.coneAngle = 180;
-        ps.drag = 2.5f;
-        ps.gravity = {0, -3};
-        ps.sizeAtEnd = 0.3f;
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        root.add<eng::ParticleSystem>(fx::fading({
+            .duration = 0.2f,
+            .rateOverTime = 0,
+            .bursts = {{0, 26}},
+            .playOnAwake = false,
+            .startLifetime = {0.35f, 0.7f},
+            .startSpeed = {1.5f, 3.5f},
+            .startSize = {0.08f, 0.2f},
+            .coneAngle = 180,
+            .gravity = {0, -3},
+            .drag = 2.5f,
+            .sizeAtEnd = 0.3f,
+            .sortingOrder = kEffectOrder,
+        }));
     };
 }
 
 eng::Template explosionTemplate() {
     return [](eng::GameObject& root) {
         root.transform.localPosition.z = -2;
-        sprite(root, "games/rings/explosion", {1.3f, 1.3f}, kEffectOrder + 1);
-        auto& ps = root.add<eng::ParticleSystem>();
-        ps.setOneBurst(18, 0.2f);
-        ps.startLifetime = {0.3f, 0.6f};
-        ps.startSpeed = {2, 4};
-        ps.startSize = {0.1f, 0.22f};
-        ps.coneAngle = 180;
-        ps.drag = 3;
-        ps.startColor = {1, 0.55f, 0.3f, 1};
-        ps.colorAtEnd = {1, 1, 1, 0};
-        ps.sortingOrder = kEffectOrder;
+        worldSprite(root, "games/rings/explosion", {1.3f, 1.3f}, kEffectOrder + 1);
+        root.add<eng::ParticleSystem>(fx::fading({
+            .duration = 0.2f,
+            .rateOverTime = 0,
+            .bursts = {{0, 18}},
+            .startLifetime = {0.3f, 0.6f},
+            .startSpeed = {2, 4},
+            .startSize = {0.1f, 0.22f},
+            .startColor = {1, 0.55f, 0.3f, 1},
+            .coneAngle = 180,
+            .drag = 3,
+            .sortingOrder = kEffectOrder,
+        }));
     };
 }
 

@@ -12,6 +12,7 @@
 #include "games/rings/rings_frame.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
+#include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/touch_area.h"
@@ -60,7 +61,7 @@ void Rings::onBegin() { startRoutine(instFillColor()); }
 eng::Routine Rings::instFillColor() {
     startRoutine(pCircles());
     co_await eng::seconds(0.3);
-    const int a = rings::draw(r, 3, 8);
+    const int a = eng::draw(r, 3, 8);
     const int pick = rings::nextRingTemplate(countKey, keysNeeded(), a);
     const eng::Template& t = pick < 0 ? finalRingPrfb : ringsPrfb[size_t(pick)];
     currentRing = &spawn(t, "ring", {ringPosition.x, ringPosition.y, 0});
@@ -110,8 +111,8 @@ eng::Routine Rings::instBall() {
     view::playEffect(changeBall);
     co_await eng::seconds(0.3);
     if (currentList.empty()) co_return;
-    h = rings::draw(r, 1, int(currentList.size()) + 1) - 1;
-    const int b = rings::draw(r, 1, 5);
+    h = eng::draw(r, 1, int(currentList.size()) + 1) - 1;
+    const int b = eng::draw(r, 1, 5);
     const int colour = currentList[size_t(h)];
     ballGo = &spawn(prfbBall, "ball", {ballPosition.x, ballPosition.y, -0.5f});
     BallRotate* br = ball();

@@ -1,6 +1,8 @@
 // The ring game's scene: the frame (camera, controller, adverts, sounds, HUD, panels), the ring's stage,
 // the girl beside it, the present in its locked bubble, the key slots, hearts and the tap area.
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
+#include "core/layout/world_build.h"
 #include "frame/doll/doll.h"
 #include "frame/frame_layout.h"
 #include "games/rings/present_ring.h"
@@ -25,36 +27,30 @@ constexpr float kGirlHeight = 4.3f;
 constexpr eng::Vec2 kPresentAt{1.8f, -3.35f};
 constexpr int kStageOrder = 30;  // present, bubble, lock, finger: in front of the girl
 
-eng::GameObject& worldSprite(eng::Engine& e, const char* name, const char* path, eng::Vec2 at, eng::Vec2 size,
-                             int order) {
-    auto& o = e.scenes().create(name);
-    o.setLocalPosition(at);
-    auto& s = o.add<eng::SpriteRenderer>(path);
-    s.size = size;
-    s.sortingOrder = order;
-    return o;
-}
-
 // A world effect that waits for its play().
-eng::GameObject& effectAt(eng::Engine& e, const char* name, eng::Vec2 at, auto&& setUp) {
+eng::GameObject& effectAt(eng::Engine& e, const char* name, eng::Vec2 at, eng::ParticleDef look) {
     auto& o = e.scenes().create(name);
     o.setLocalPosition(eng::Vec3{at.x, at.y, -1});
-    auto& ps = o.add<eng::ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.sprite = "ui/fx/sparkle";
-    ps.sortingOrder = rings::kEffectOrder;
-    ps.colorAtEnd = {1, 1, 1, 0};
-    setUp(ps);
+    look.playOnAwake = false;
+    look.sortingOrder = rings::kEffectOrder;
+    o.add<eng::ParticleSystem>(fx::fading(std::move(look)));
     return o;
 }
 
-void burstOf(eng::ParticleSystem& ps, int count, float speed, float size) {
-    ps.setOneBurst(count, 0.3f);
-    ps.startLifetime = {0.5f, 1.0f};
-    ps.startSpeed = {speed * 0.5f, speed};
-    ps.startSize = {size * 0.5f, size};
-    ps.coneAngle = 180;
-    ps.drag = 1.5f;
+// Sparkles all round, up to `speed` and `size`, slowing as they go.
+eng::ParticleDef burstOf(int count, float speed, float size, eng::Color from = {},
+                         std::optional<eng::Color> to = std::nullopt) {
+    return fx::sparkleBurst({
+        .duration = 0.3f,
+        .bursts = {{0, count}},
+        .startLifetime = {0.5f, 1.0f},
+        .startSpeed = {speed * 0.5f, speed},
+        .startSize = {size * 0.5f, size},
+        .startColor = from,
+        .startColorTo = to,
+        .coneAngle = 180,
+        .drag = 1.5f,
+    });
 }
 
 void buildTemplates(Rings& g) {
@@ -78,7 +74,8 @@ void buildStage(eng::Engine& e, Rings& g) {
                             {0.5f, 0.62f}, rings::kBallOrder);
     g.strela->setActive(false);
 
-    g.present = &worldSprite(e, "present", "games/rings/present", kPresentAt, {1.15f, 1.2f}, kStageOrder);
+    g.present =
+        &worldSprite(e, "present", "games/rings/present", {kPresentAt.x, kPresentAt.y}, {1.15f, 1.2f}, kStageOrder);
     g.present->add<eng::TouchArea>().setEnabled(false);
     g.present->add<PresentRing>();
     eng::AnimationClip wobble("wobble", 1.2f, true);
@@ -98,34 +95,22 @@ void buildStage(eng::Engine& e, Rings& g) {
     g.finger->setActive(false);
 
     const eng::Vec2 ring = g.ringPosition;
-    g.ParticleCircles = &effectAt(e, "ParticleCircles", ring, [](eng::ParticleSystem& ps) {
-        ps.looping = true;
-        ps.rateOverTime = 70;
-        ps.shapeRadius = 1.7f;
-        ps.startLifetime = {0.4f, 0.8f};
-        ps.startSpeed = {0.1f, 0.4f};
-        ps.startSize = {0.1f, 0.22f};
+    g.ParticleCircles = &effectAt(e, "ParticleCircles", ring, {
+        .looping = true,
+        .rateOverTime = 70,
+        .startLifetime = {0.4f, 0.8f},
+        .startSpeed = {0.1f, 0.4f},
+        .startSize = {0.1f, 0.22f},
+        .shapeRadius = 1.7f,
+        .sprite = fx::kSparkle,
     });
-    g.starGetKey = &effectAt(e, "starGetKey", ring, [](eng::ParticleSystem& ps) {
-        burstOf(ps, 40, 3.5f, 0.3f);
-        ps.startColor = {1, 0.9f, 0.45f, 1};
-    });
-    g.changeBall = &effectAt(e, "changeBall", g.ballPosition, [](eng::ParticleSystem& ps) {
-        burstOf(ps, 14, 1.4f, 0.16f);
-    });
-    g.effectZamok = &effectAt(e, "effectZamok", {kPresentAt.x, kPresentAt.y - 0.45f}, [](eng::ParticleSystem& ps) {
-        burstOf(ps, 24, 2.5f, 0.22f);
-        ps.startColor = {1, 0.85f, 0.35f, 1};
-    });
-    g.effectPuzir = &effectAt(e, "effectPuzir", kPresentAt, [](eng::ParticleSystem& ps) {
-        burstOf(ps, 36, 3, 0.24f);
-        ps.startColor = {0.75f, 0.92f, 1, 1};
-    });
-    g.starsPresent = &effectAt(e, "starsPresent", kPresentAt, [](eng::ParticleSystem& ps) {
-        burstOf(ps, 50, 4, 0.32f);
-        ps.startColor = {1, 0.8f, 0.9f, 1};
-        ps.startColorTo = eng::Color{1, 0.95f, 0.5f, 1};
-    });
+    g.starGetKey = &effectAt(e, "starGetKey", ring, burstOf(40, 3.5f, 0.3f, {1, 0.9f, 0.45f, 1}));
+    g.changeBall = &effectAt(e, "changeBall", g.ballPosition, burstOf(14, 1.4f, 0.16f));
+    g.effectZamok = &effectAt(e, "effectZamok", {kPresentAt.x, kPresentAt.y - 0.45f},
+                              burstOf(24, 2.5f, 0.22f, {1, 0.85f, 0.35f, 1}));
+    g.effectPuzir = &effectAt(e, "effectPuzir", kPresentAt, burstOf(36, 3, 0.24f, {0.75f, 0.92f, 1, 1}));
+    g.starsPresent = &effectAt(e, "starsPresent", kPresentAt,
+                               burstOf(50, 4, 0.32f, {1, 0.8f, 0.9f, 1}, eng::Color{1, 0.95f, 0.5f, 1}));
 }
 
 // Under the frame's HUD and pause button: the tap area, the key slots, the counter and the hearts.

@@ -2,6 +2,7 @@
 // with its moving parts, and the sparkles that greet a new garment.
 #include <cmath>
 
+#include "core/fx/particle_presets.h"
 #include "frame/doll/doll.h"
 #include "hub/close_cloth.h"
 #include "hub/dirtiness.h"
@@ -101,31 +102,27 @@ struct Sparkle {
 eng::GameObject& sparkles(eng::GameObject& girl, const Sparkle& s) {
     auto& o = girl.createChild(s.name);
     o.setLocalPosition(kCanvas.at(s.at.x, s.at.y));
-    auto& p = o.add<eng::ParticleSystem>();
-    p.playOnAwake = false;
-    p.looping = false;
-    p.duration = 0.6f;
-    p.rateOverTime = 0;
-    p.bursts = {{0.0f, s.count}, {0.25f, s.count / 2}};
-    p.sprite = "ui/fx/sparkle";
-    p.startLifetime = {0.6f, 1.1f};
-    p.startSpeed = {0.3f, 1.1f};
-    p.startSize = {0.14f, 0.32f};
-    p.startRotation = {0.0f, 90.0f};
-    p.spin = {-180.0f, 180.0f};
-    p.startColor = hex(s.from);
-    p.startColorTo = hex(s.to);
-    p.direction = 90;
-    p.coneAngle = 180;
-    p.shapeRadius = s.radius;
-    p.gravity = {0.0f, 0.5f};
-    p.drag = 1.5f;
-    p.sizeAtEnd = 0.3f;
-    p.colorAtEnd = {1, 1, 1, 0};
-    p.sortingOrder = 20;
+    o.add<eng::ParticleSystem>(fx::sparkleBurst({
+        .duration = 0.6f,
+        .bursts = {{0.0f, s.count}, {0.25f, s.count / 2}},
+        .playOnAwake = false,
+        .startLifetime = {0.6f, 1.1f},
+        .startSpeed = {0.3f, 1.1f},
+        .startSize = {0.14f, 0.32f},
+        .startRotation = {0.0f, 90.0f},
+        .spin = {-180.0f, 180.0f},
+        .startColor = hex(s.from),
+        .startColorTo = hex(s.to),
+        .direction = 90,
+        .coneAngle = 180,
+        .shapeRadius = s.radius,
+        .gravity = {0.0f, 0.5f},
+        .drag = 1.5f,
+        .sizeAtEnd = 0.3f,
+        .sortingOrder = 20,
+    }));
     return o;
 }
-
 }  // namespace
 
 void buildGirl(eng::Engine& e, Outfit& outfit, Dirtiness& dirtiness) {

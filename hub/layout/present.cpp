@@ -1,6 +1,7 @@
 // The present window: the box on top, three cards that are dealt and turn over, the take button, and the
 // fireworks and payout effects.
 #include "core/anim/script_on_go.h"
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "hub/layout/hub_layout.h"
 #include "hub/present.h"
@@ -87,45 +88,41 @@ void outlined(eng::GameObject& label) {
 }
 
 // World effects drawn over the panels; they wait until played.
-eng::GameObject& effect(eng::Engine& e, const char* name, eng::Vec2 at, const std::string& sprite) {
+eng::GameObject& effect(eng::Engine& e, const char* name, eng::Vec2 at, eng::ParticleDef look) {
     auto& o = e.scenes().create(name);
     o.setLocalPosition(at);
-    auto& p = o.add<eng::ParticleSystem>();
-    p.playOnAwake = false;
-    p.overInterface = true;
-    p.canvasOrder = 11;
-    p.sprite = sprite;
-    p.looping = false;
-    p.rateOverTime = 0;
-    p.duration = 0.5f;
-    p.colorAtEnd = {1, 1, 1, 0};
+    look.duration = 0.5f;
+    look.playOnAwake = false;
+    look.overInterface = true;
+    look.canvasOrder = 11;
+    o.add<eng::ParticleSystem>(fx::sparkleBurst(std::move(look)));
     return o;
 }
 
 void effects(eng::Engine& e, DailyPresent& present) {
-    auto& salut = *effect(e, "salutPresent", {0, 2.2f}, "ui/fx/sparkle").get<eng::ParticleSystem>();
-    salut.bursts = {{0, 40}, {0.25f, 30}};
-    salut.startSpeed = {2.5f, 5.5f};
-    salut.coneAngle = 180;
-    salut.startSize = {0.2f, 0.45f};
-    salut.startLifetime = {0.8f, 1.4f};
-    salut.gravity = {0, -3};
-    salut.startColor = {1, 0.85f, 0.4f, 1};
-    salut.startColorTo = eng::Color{1, 0.55f, 0.8f, 1};
-    present.salutPresent = &salut.object();
-
+    present.salutPresent = &effect(e, "salutPresent", {0, 2.2f}, {
+        .bursts = {{0, 40}, {0.25f, 30}},
+        .startLifetime = {0.8f, 1.4f},
+        .startSpeed = {2.5f, 5.5f},
+        .startSize = {0.2f, 0.45f},
+        .startColor = {1, 0.85f, 0.4f, 1},
+        .startColorTo = eng::Color{1, 0.55f, 0.8f, 1},
+        .coneAngle = 180,
+        .gravity = {0, -3},
+    });
     for (auto [name, sprite, field] :
          {std::tuple{"coinGetPresent", "ui/currency/coin", &present.coinGetPresent},
           std::tuple{"crystallGetPresent", "ui/currency/crystal", &present.crystallGetPresent}}) {
-        auto& p = *effect(e, name, {0, -2.4f}, sprite).get<eng::ParticleSystem>();
-        p.bursts = {{0, 18}};
-        p.startSpeed = {4, 7.5f};
-        p.coneAngle = 35;
-        p.startSize = {0.3f, 0.45f};
-        p.startLifetime = {0.9f, 1.3f};
-        p.gravity = {0, -7};
-        p.spin = {-180, 180};
-        *field = &p.object();
+        *field = &effect(e, name, {0, -2.4f}, {
+            .bursts = {{0, 18}},
+            .startLifetime = {0.9f, 1.3f},
+            .startSpeed = {4, 7.5f},
+            .startSize = {0.3f, 0.45f},
+            .spin = {-180, 180},
+            .coneAngle = 35,
+            .gravity = {0, -7},
+            .sprite = sprite,
+        });
     }
 }
 

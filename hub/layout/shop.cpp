@@ -1,6 +1,7 @@
 // The shop window (exchange of crystals for coins, the two timed rewards), the product window the
 // wardrobe opens, the reward window's take button, and the payment effects.
 #include "core/anim/script_on_go.h"
+#include "core/fx/particle_presets.h"
 #include "core/layout/ui_build.h"
 #include "core/view.h"
 #include "hub/layout/hub_layout.h"
@@ -46,45 +47,36 @@ eng::GameObject& wideButton(eng::GameObject& parent, const std::string& name, co
 }
 
 // A particle effect drawn over the interface at a point of the design screen.
-eng::ParticleSystem& effect(eng::GameObject& parent, const std::string& name, float x, float y, int canvasOrder,
-                            const std::string& sprite) {
+eng::GameObject& effect(eng::GameObject& parent, const std::string& name, float x, float y, int canvasOrder,
+                        eng::ParticleDef def) {
     auto& o = parent.createChild(name);
     o.setLocalPosition(eng::Vec2{(x - 540) / kPixelsPerUnit, (960 - y) / kPixelsPerUnit});
-    auto& p = o.add<eng::ParticleSystem>();
-    p.playOnAwake = false;
-    p.overInterface = true;
-    p.canvasOrder = canvasOrder;
-    p.sprite = sprite;
-    p.looping = false;
-    p.duration = 0.4f;
-    p.rateOverTime = 0;
-    p.colorAtEnd = {1, 1, 1, 0};
-    return p;
+    def.overInterface = true;
+    def.canvasOrder = canvasOrder;
+    o.add<eng::ParticleSystem>(std::move(def));
+    return o;
 }
 
-// Coins or crystals bursting out and falling.
-void payment(eng::ParticleSystem& p, int count) {
-    p.bursts = {{0, count}};
-    p.startLifetime = {0.7f, 1.1f};
-    p.startSpeed = {2.5f, 4.5f};
-    p.startSize = {0.22f, 0.32f};
-    p.coneAngle = 60;
-    p.gravity = {0, -9};
-    p.spin = {-180, 180};
-}
-
-void twinkle(eng::ParticleSystem& p, float radius, float rate, bool looping) {
-    p.looping = looping;
-    p.duration = looping ? 1.0f : 0.5f;
-    p.rateOverTime = rate;
-    if (!looping) p.bursts = {{0, 24}};
-    p.shapeRadius = radius;
-    p.startLifetime = {0.6f, 1.2f};
-    p.startSpeed = {0.1f, 0.6f};
-    p.startSize = {0.12f, 0.3f};
-    p.coneAngle = 180;
-    p.spin = {-90, 90};
-    p.sizeAtEnd = 0.3f;
+// Sparkles all round the product window: one flourish as it opens, or a twinkle while it is shown.
+eng::ParticleDef twinkle(float radius, bool looping) {
+    eng::ParticleDef look{
+        .playOnAwake = false,
+        .startLifetime = {0.6f, 1.2f},
+        .startSpeed = {0.1f, 0.6f},
+        .startSize = {0.12f, 0.3f},
+        .spin = {-90, 90},
+        .coneAngle = 180,
+        .shapeRadius = radius,
+        .sizeAtEnd = 0.3f,
+        .sprite = fx::kSparkle,
+    };
+    if (looping) {
+        look.rateOverTime = 6;
+        return fx::stream(look);
+    }
+    look.duration = 0.5f;
+    look.bursts = {{0, 24}};
+    return fx::sparkleBurst(look);
 }
 
 void productWindowAnimator(eng::GameObject& w) {
@@ -167,30 +159,20 @@ eng::GameObject& buildProductWindow(eng::Engine& e, Wardrobe& wardrobe) {
     wardrobe.windowChooseProduct = &w;
     wardrobe.kassa = &kassa;
 
-    auto& start = effect(kassa, "StartWndPrdct", 540, 930, 6, "ui/fx/sparkle");
-    twinkle(start, 1.2f, 0, false);
-    wardrobe.StartWndPrdct = &start.object();
-    auto& stars = effect(kassa, "ParticleStarWindowProduct", 540, 930, 6, "ui/fx/sparkle");
-    twinkle(stars, 1.5f, 6, true);
-    stars.playOnAwake = true;
-    wardrobe.ParticleStarWindowProduct = &stars.object();
+    wardrobe.StartWndPrdct = &effect(kassa, "StartWndPrdct", 540, 930, 6, twinkle(1.2f, false));
+    wardrobe.ParticleStarWindowProduct =
+        &effect(kassa, "ParticleStarWindowProduct", 540, 930, 6, twinkle(1.5f, true));
     kassa.setActive(false);
 
     // Payments leave the HUD's counters; the exchange pays out over the shop.
-    auto& fx = e.scenes().create("PurchaseEffects");
-    auto& coins = effect(fx, "PlataCoin", 310, 92, 12, "ui/currency/coin");
-    payment(coins, 14);
-    auto& crystals = effect(fx, "PlataCrystall", 670, 92, 12, "ui/currency/crystal");
-    payment(crystals, 10);
-    wardrobe.PlataCoin = &coins.object();
-    wardrobe.PlataCrystall = &crystals.object();
-    return fx;
+    auto& purchases = e.scenes().create("PurchaseEffects");
+    wardrobe.PlataCoin = &effect(purchases, "PlataCoin", 310, 92, 12, fx::payment(14, "ui/currency/coin"));
+    wardrobe.PlataCrystall = &effect(purchases, "PlataCrystall", 670, 92, 12, fx::payment(10, "ui/currency/crystal"));
+    return purchases;
 }
 
 void buildExchangePayout(eng::GameObject& payments, Shop& shop) {
-    auto& obmen = effect(payments, "ObmenParticleCoin", 780, 610, 12, "ui/currency/coin");
-    payment(obmen, 16);
-    shop.ObmenParticleCoin = &obmen.object();
+    shop.ObmenParticleCoin = &effect(payments, "ObmenParticleCoin", 780, 610, 12, fx::payment(16, "ui/currency/coin"));
 }
 
 namespace {

@@ -40,24 +40,19 @@ struct Particle {
     Color color;         // the start colour it was born with
 };
 
-class ParticleSystem : public Component, public Drawable, public Inspectable {
-public:
+// Everything that shapes an effect, as one value. Written with designated initialisers (fields in this
+// order; the rest keep their defaults), so an effect reads as data:
+//     ParticleDef{.duration = 0.2f, .rateOverTime = 0, .bursts = {{0, 22}}, .coneAngle = 180}
+struct ParticleDef {
     // Emission.
     float duration = 1;  // seconds of one cycle
     bool looping = false;
     float startDelay = 0;
     float rateOverTime = 10;  // particles per second while emitting
-    std::vector<ParticleBurst> bursts;
+    std::vector<ParticleBurst> bursts{};
     int maxParticles = 1000;
     bool playOnAwake = true;  // plays each time the object becomes active
     float simulationSpeed = 1;
-    // One burst of `count` at the start of a single cycle of `cycle` seconds, nothing between.
-    void setOneBurst(int count, float cycle) {
-        looping = false;
-        duration = cycle;
-        rateOverTime = 0;
-        bursts = {{0, count}};
-    }
 
     // Each particle's start.
     FloatRange startLifetime{1};
@@ -65,8 +60,8 @@ public:
     FloatRange startSize{0.2f};
     FloatRange startRotation{0};
     FloatRange spin{0};
-    Color startColor;                    // applies to particles born from now on
-    std::optional<Color> startColorTo;   // when set, each particle picks between startColor and this
+    Color startColor{};                   // applies to particles born from now on
+    std::optional<Color> startColorTo{};  // when set, each particle picks between startColor and this
     float direction = 90;   // degrees from the object's world rotation; 90 is up
     float coneAngle = 25;   // half the spread, degrees
     float shapeRadius = 0;  // particles start anywhere within this circle
@@ -79,11 +74,17 @@ public:
     Color colorAtEnd{1, 1, 1, 1};    // an alpha of 0 fades particles out
 
     // Drawing.
-    std::string sprite;  // resource path; empty: a soft round dot
+    std::string sprite{};  // resource path; empty: a soft round dot
     bool additive = false;
     int sortingOrder = 0;
     bool overInterface = false;  // draw among interface items (by canvasOrder) instead of the world
     int canvasOrder = 0;
+};
+
+class ParticleSystem : public Component, public Drawable, public Inspectable, public ParticleDef {
+public:
+    ParticleSystem() = default;
+    explicit ParticleSystem(ParticleDef def) : ParticleDef(std::move(def)) {}
 
     void play();
     void stop();

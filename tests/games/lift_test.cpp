@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/lift/lift.h"
 #include "games/lift/lift_blocks.h"
 #include "games/lift/lift_script_motion.h"
@@ -21,6 +21,7 @@
 namespace {
 
 namespace lift = pirouelle::lift;
+namespace pickup = pirouelle::pickup;
 using pirouelle::CoinLift;
 using pirouelle::Lift;
 using pirouelle::LiftScriptMotion;
@@ -373,7 +374,7 @@ TEST(LiftScene, APickupFliesToItsCounterAndCountsOnce) {
     CoinLift* flying = nullptr;
     eng::GameObject* coin = nullptr;
     ASSERT_TRUE(game.waitFor([&] { return flying != nullptr; }, 40, [&] {
-        for (eng::GameObject* o : game.t.engine.scenes().findAllWithTag(lift::kCoinTag))
+        for (eng::GameObject* o : game.t.engine.scenes().findAllWithTag(pickup::kCoinTag))
             if (o->get<CoinLift>()->b) flying = o->get<CoinLift>(), coin = o;
     }));
     EXPECT_EQ(coin->parent(), nullptr) << "left its group";
@@ -411,7 +412,7 @@ TEST(LiftScene, TheArrivalWinsAndPaysWhatWasCaught) {
         game.ghost(true);
         auto clearPickups = [&] {
             if (c.pickups) return;
-            for (const char* tag : {lift::kCoinTag, lift::kCrystalTag})
+            for (const char* tag : {pickup::kCoinTag, pickup::kCrystalTag})
                 for (eng::GameObject* o : game.t.engine.scenes().findAllWithTag(tag)) game.t.engine.scenes().destroy(*o);
         };
         ASSERT_TRUE(game.waitFor([&] { return game.g().flagEnd || !game.g().flagGameGo; }, 60, clearPickups));

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 #include "games/parashut/course_fairness.h"
 #include "games/parashut/course_rules.h"
 #include "games/parashut/girl_move_parashut.h"
@@ -321,7 +321,7 @@ TEST(ParashutScene, ObstaclesAndPickupsLieWhereTheirKindAllows) {
         for (auto& c : row.children()) {
             if (!c->get<CoinLift>()) continue;
             ++pickups;
-            crystals += c->compareTag(pirouelle::lift::kCrystalTag);
+            crystals += c->compareTag(pirouelle::pickup::kCrystalTag);
             const eng::Vec3 p = c->localPosition();
             const int x = int(std::lround(p.x * 100));
             auto within = [x](ps::Span s) { return s.from <= x && x < s.to; };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails on any include that runs up or across the layers:
 #   platform < core < frame < hub, games, shower, photo < app
-# A folder includes its own layer and the layers below. A content generator in tools/ may read a game's
+# A folder includes its own layer and the layers below; a game reads no other game (what games share,
+# such as the pickups, lives in frame/). A content generator in tools/ may read a game's
 # self-contained headers (the geometry and shape tables its content is drawn to, including no other
 # header of the game); a tool built on the whole game (linking pirouelle_game) stands with app/.
 # Tests and benchmarks may include anything.
@@ -78,6 +79,14 @@ for layer in platform core frame hub games shower photo app tools; do
         elif [[ $layer == platform && $path == platform/* ]] && ! platformAllowed "$file" "$path"; then
             echo "${file#"$root"/}:$line: this platform folder may not include \"$path\" (see platformRank)"
             bad=1
+        fi
+        if [[ $checkedAs == games && $path == games/* ]]; then
+            game=${file#"$root"/games/}
+            game=${game%%/*}
+            if [[ $path != games/"$game"/* ]]; then
+                echo "${file#"$root"/}:$line: the game $game may not include \"$path\""
+                bad=1
+            fi
         fi
     done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$layer")
 done

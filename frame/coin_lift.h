@@ -6,7 +6,7 @@
 // Counting is the player's side: the player's component checks `liftCol` on the pickup it touched,
 // clears it and counts the pickup once (so touching it again during the flight counts nothing):
 //
-//     if (other.compareTag(lift::kCoinTag)) if (auto* c = other.get<CoinLift>(); c && c->liftCol) {
+//     if (other.compareTag(pickup::kCoinTag)) if (auto* c = other.get<CoinLift>(); c && c->liftCol) {
 //         c->liftCol = false; game.plus(); }
 //
 // Build one with pickupTemplate(kind): picture, trigger circle, CoinLift, a gentle spin and a trail;
@@ -19,7 +19,7 @@
 
 namespace pirouelle {
 
-namespace lift {
+namespace pickup {
 inline constexpr const char* kCoinTag = "CoinLift";
 inline constexpr const char* kCrystalTag = "CrystallLift";
 // Tags of what collects a pickup.
@@ -33,7 +33,7 @@ inline constexpr float kPickupSize = 0.78f;   // world units
 // The currency pictures of the interface, so a caught pickup looks like what it adds to.
 inline constexpr const char* kCoinSprite = "ui/currency/coin";
 inline constexpr const char* kCrystalSprite = "ui/currency/crystal";
-}  // namespace lift
+}  // namespace pickup
 
 class CoinLift : public eng::Component {
 public:
@@ -52,6 +52,6 @@ private:
 };
 
 // A pickup: the object's tag is the pickup's tag; its child "art" holds the picture and the spin.
-eng::Template pickupTemplate(lift::Pickup kind);
+eng::Template pickupTemplate(pickup::Pickup kind);
 
 }  // namespace pirouelle

@@ -1,4 +1,4 @@
-#include "games/lift/coin_lift.h"
+#include "frame/coin_lift.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace pirouelle {
 
 void CoinLift::onTriggerEnter(const eng::Contact& contact) {
     if (b) return;
-    if (!contact.other.compareTag(lift::kCarTag) && !contact.other.compareTag(lift::kParachuteGirlTag)) return;
+    if (!contact.other.compareTag(pickup::kCarTag) && !contact.other.compareTag(pickup::kParachuteGirlTag)) return;
     b = true;
     beginFlight();
 }
@@ -59,22 +59,22 @@ eng::AnimationClip spinClip() {
 }
 }  // namespace
 
-eng::Template pickupTemplate(lift::Pickup kind) {
+eng::Template pickupTemplate(pickup::Pickup kind) {
     return [kind](eng::GameObject& root) {
-        const bool coin = kind == lift::Pickup::Coin;
-        root.setTag(coin ? lift::kCoinTag : lift::kCrystalTag);
+        const bool coin = kind == pickup::Pickup::Coin;
+        root.setTag(coin ? pickup::kCoinTag : pickup::kCrystalTag);
         auto& art = root.createChild("art");
-        auto& picture = art.add<eng::SpriteRenderer>(coin ? lift::kCoinSprite : lift::kCrystalSprite);
-        picture.size = {lift::kPickupSize, lift::kPickupSize};
-        picture.sortingOrder = lift::kPickupOrder;
-        auto& trigger = root.add<eng::CircleCollider2D>(lift::kPickupSize * 0.42f);
+        auto& picture = art.add<eng::SpriteRenderer>(coin ? pickup::kCoinSprite : pickup::kCrystalSprite);
+        picture.size = {pickup::kPickupSize, pickup::kPickupSize};
+        picture.sortingOrder = pickup::kPickupOrder;
+        auto& trigger = root.add<eng::CircleCollider2D>(pickup::kPickupSize * 0.42f);
         trigger.isTrigger = true;
         auto& trail = root.add<eng::TrailRenderer>();
         trail.time = 0.3f;
         trail.width = 0.34f;
         trail.color = coin ? eng::Color{1.0f, 0.86f, 0.35f, 0.9f} : eng::Color{0.55f, 0.82f, 1.0f, 0.9f};
         trail.endColor = eng::Color{1, 1, 1, 0};
-        trail.sortingOrder = lift::kPickupOrder - 1;
+        trail.sortingOrder = pickup::kPickupOrder - 1;
         trail.setEnabled(false);
         root.add<eng::Animator>().addState("spin", spinClip());
         root.add<CoinLift>();
