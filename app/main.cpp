@@ -10,6 +10,7 @@
 #endif
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -54,7 +55,9 @@ std::filesystem::path defaultAssets() {
 // One frame of real-time play: events, the frame's step from the clock, drawing.
 class RealTimeFrames {
 public:
-    explicit RealTimeFrames(eng::Engine& engine) : engine_(engine), last_(SDL_GetPerformanceCounter()) {}
+    // `afterFirst` runs once the first frame is shown: what the window needs but the frame does not.
+    RealTimeFrames(eng::Engine& engine, std::function<void()> afterFirst)
+        : engine_(engine), afterFirst_(std::move(afterFirst)), last_(SDL_GetPerformanceCounter()) {}
 
     void play() {
         Uint64 now = SDL_GetPerformanceCounter();
@@ -73,17 +76,19 @@ public:
             auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart);
             eng::logInfo("first frame of \"" + engine_.scenes().activeName() + "\" drawn " +
                          std::to_string(int(ms.count())) + " ms after the start");
+            if (afterFirst_) afterFirst_();
         }
     }
 
 private:
     eng::Engine& engine_;
+    std::function<void()> afterFirst_;
     Uint64 last_;
     bool firstFrame_ = true;
 };
 
 int runRealTime(eng::Engine& engine) {
-    RealTimeFrames frames(engine);
+    RealTimeFrames frames(engine, [&engine] { pirouelle::setWindowIcon(engine); });
     while (!engine.quitRequested()) {
         frames.play();
         if (engine.config().headless) SDL_Delay(16);
@@ -146,6 +151,7 @@ int main(int argc, char** argv) {
     if (cfg.dataDir.empty()) cfg.dataDir = defaultDataDir();
     if (cfg.assetsDir.empty()) cfg.assetsDir = defaultAssets();
     cfg.firstScene = "StartScene";
+    cfg.graphicsAfterFirstScene = true;
     eng::InstanceLock lock(cfg.dataDir);
     if (lock.state() == eng::InstanceLock::State::TakenByOther) {
         refuseSecondCopy(cfg, lock.reason());
@@ -157,10 +163,11 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         eng::Engine engine(cfg);
-        pirouelle::setWindowIcon(engine);
         pirouelle::registerScenes(engine);
         engine.scenes().load(cfg.firstScene);
         engine.scenes().applyPendingLoad();
+        engine.renderer().openGraphics();
+        if (!options->script.empty() || options->driver) pirouelle::setWindowIcon(engine);
         if (!options->script.empty()) {
             std::ifstream in(options->script);
             if (!in) {
@@ -173,7 +180,7 @@ int main(int argc, char** argv) {
             code = runCommands(engine, std::cin, false);
         } else {
 #ifdef __EMSCRIPTEN__
-            RealTimeFrames frames(engine);
+            RealTimeFrames frames(engine, nullptr);
             pirouelle::playInBrowser(engine, {[&frames] { frames.play(); },
                                               [&frames](double dt) { frames.playStep(dt); }});  // never returns
 #endif

@@ -22,10 +22,6 @@
 namespace eng {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    clock_ = std::make_unique<Clock>(config_.fixedStep);
-    store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
-    resources_ = std::make_unique<Resources>(config_.assetsDir);
-    device_ = std::make_unique<Device>(config_);
 #ifdef __EMSCRIPTEN__
     // The browser build has no threads: rasters decode when drawn, the audio opens in its turn.
     constexpr int kRasterWorkers = 0;
@@ -34,14 +30,17 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     constexpr int kRasterWorkers = 3;
     constexpr auto kAudioLaunch = std::launch::async;
 #endif
-    pixels_ = std::make_unique<PixelCache>(
-        config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
-    // The audio device opens while the window's graphics context is made.
-    auto audio = std::async(kAudioLaunch, [this] {
+    // The audio device opens while the store, the window and the first scene are made.
+    audioOpening_ = std::async(kAudioLaunch, [this] {
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     });
+    clock_ = std::make_unique<Clock>(config_.fixedStep);
+    store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
+    resources_ = std::make_unique<Resources>(config_.assetsDir);
+    device_ = std::make_unique<Device>(config_);
+    pixels_ = std::make_unique<PixelCache>(
+        config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
     renderer_ = std::make_unique<Renderer>(*this);
-    audio_ = audio.get();
     physics_ = std::make_unique<PhysicsWorld>(*this);
     input_ = std::make_unique<Input>(*this);
     routines_ = std::make_unique<Scheduler>();
@@ -49,6 +48,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     scenes_ = std::make_unique<SceneManager>(
         *this, SceneHooks{.stopRoutines = [this](GameObject& root) { routines_->stopAllOf(root, /*includeChildren=*/true); },
                           .loading = [this](const std::string& scene) { pixels_->prefetch(scene); }});
+    if (!config_.graphicsAfterFirstScene) renderer_->openGraphics();
 }
 
 Engine::~Engine() {
@@ -57,6 +57,11 @@ Engine::~Engine() {
     routines_.reset();
     // At quit a fault of the disk or a lock gets a little time to clear.
     store_->flush(2.0);
+}
+
+AudioSystem& Engine::audio() {
+    if (!audio_) audio_ = audioOpening_.get();
+    return *audio_;
 }
 
 std::mt19937 Engine::makeRandom(const std::string& name) {
@@ -90,7 +95,7 @@ void Engine::runFrame(float dt) {
     scenes_->updatePass(dt);
     routines_->tickFrame(dt);
     scenes_->lateUpdatePass(dt);
-    audio_->update();
+    audio().update();
     if (!config_.headless) {
         draw();
         present();

@@ -2,6 +2,7 @@
 // The engine: owns every facility and runs frames.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <random>
 #include <string>
@@ -42,6 +43,9 @@ struct EngineConfig {
     bool developerKeys = false;  // developer shortcuts (such as wiping the stored settings) are live
     bool prebuiltRasters = true;  // draw from the rasters the build made (assets/Cache) where they fit
     std::string firstScene;       // its pictures start decoding while the window opens
+    // A window's graphics context is made when the app calls renderer().openGraphics() (or at the first
+    // draw), once it has built the first scene, whose texts then render meanwhile; otherwise at once.
+    bool graphicsAfterFirstScene = false;
 };
 
 class Engine {
@@ -61,7 +65,8 @@ public:
     Input& input() { return *input_; }
     Renderer& renderer() { return *renderer_; }
     PixelCache& pixels() { return *pixels_; }
-    AudioSystem& audio() { return *audio_; }
+    // The device opens on another thread from the start; the first call waits for it if need be.
+    AudioSystem& audio();
     PhysicsWorld& physics() { return *physics_; }
     Device& device() { return *device_; }
     AdNetwork& ads() { return *ads_; }
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioSystem> audio_;
+    std::future<std::unique_ptr<AudioSystem>> audioOpening_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Scheduler> routines_;

@@ -9,6 +9,7 @@ namespace eng {
 class Engine;
 class SpriteCache;
 class Camera;
+class TextSystem;
 
 struct DrawContext {
     Engine& engine;
@@ -34,6 +35,9 @@ public:
     virtual ~Drawable() = default;
     virtual DrawKey drawKey() const = 0;
     virtual void draw(DrawContext& ctx) = 0;
+    // Work that needs no graphics context, done ahead of the first draw (possibly on another thread,
+    // while nothing else touches the scene): rendering a text, say.
+    virtual void prepare(TextSystem&, float /*outputScale*/) {}
 };
 
 }  // namespace eng

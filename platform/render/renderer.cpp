@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -11,12 +12,21 @@
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/pixel_cache.h"
+#include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/window_size.h"
 #include "platform/text/text_system.h"
 #include "platform/web/page.h"
 
 namespace eng {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr auto kHelperLaunch = std::launch::deferred;  // the browser build has no threads
+#else
+constexpr auto kHelperLaunch = std::launch::async;
+#endif
+}  // namespace
 
 Vec2 DrawContext::worldToScreen(Vec2 w) const {
     return camera ? camera->worldToScreen(w) : eng::worldToScreen(engine, w);
@@ -28,6 +38,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(kDesignWidth), int(kDesignHeight) + kMaxStrip, 32,
                                                   SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) logWarn(std::string("no renderer: ") + SDL_GetError());
     } else {
         WindowSize size{cfg.windowWidth, cfg.windowHeight};
         if (size.w <= 0 || size.h <= 0)
@@ -39,21 +50,51 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
             SDL_GetWindowSizeInPixels(window_, &pw, &ph);
             engine.pixels().setOutputScale(std::min(pw / kDesignWidth, ph / kDesignHeight));
         }
-        // The first scene's pictures decode while the graphics context is made, the slowest step of a start.
+        // The first scene's pictures decode while it is built and the graphics context is made.
         if (!cfg.firstScene.empty()) engine.pixels().prefetch(cfg.firstScene);
-        if (window_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
+        if (!window_) logWarn(std::string("no window: ") + SDL_GetError());
     }
+    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources(), &engine.pixels());
+    if (renderer_) setUpRenderer();
+}
+
+void Renderer::setUpRenderer() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    applyLogicalSize();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sprites_->attach(renderer_);
+    if (text_) text_->attach(renderer_);
+}
+
+void Renderer::openGraphics() {
+    if (renderer_ || !window_ || graphicsTried_) return;
+    graphicsTried_ = true;
+    // Making the graphics context is the slowest step of a start: the texts of the scene built so far
+    // are rendered meanwhile, so its first frame only uploads them.
+    TextSystem& texts = text();
+    auto prepared = std::async(kHelperLaunch, [this, &texts] { prepareTexts(texts, outputScaleBeforeGraphics()); });
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    prepared.get();
     if (!renderer_) {
         logWarn(std::string("no renderer: ") + SDL_GetError());
         return;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    applyLogicalSize();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    sprites_ = std::make_unique<SpriteCache>(renderer_, engine.resources(), &engine.pixels());
+    setUpRenderer();
+}
+
+float Renderer::outputScaleBeforeGraphics() const {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    const Vec2 logical = logicalSize();
+    return std::max(0.25f, std::min(float(pw) / logical.x, float(ph) / logical.y));
+}
+
+void Renderer::prepareTexts(TextSystem& texts, float outputScale) {
+    for (GameObject* o : engine_.scenes().allObjects(false))
+        for (auto& c : o->components())
+            if (c->enabled())
+                if (auto* d = dynamic_cast<Drawable*>(c.get())) d->prepare(texts, outputScale);
 }
 
 Renderer::~Renderer() {
@@ -105,9 +146,8 @@ void Renderer::drawScene() {
     Color bg = cam ? cam->background : Color{0.95f, 0.9f, 0.95f, 1};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
-    SDL_Rect full{0, 0, int(kDesignWidth), int(kDesignHeight)};
-    SDL_RenderFillRect(renderer_, &full);
+    fillRect(renderer_, *sprites_, SDL_FRect{0, 0, kDesignWidth, kDesignHeight},
+             SDL_Color{Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255});
 
     struct Item {
         DrawKey key;
@@ -148,6 +188,7 @@ void Renderer::drawScene() {
 }
 
 void Renderer::draw() {
+    openGraphics();
     if (renderer_) drawScene();
 }
 
@@ -171,6 +212,7 @@ SDL_Rect Renderer::captureRect(Capture what) const {
 
 std::vector<uint8_t> Renderer::capturePng(Capture what) {
     std::vector<uint8_t> out;
+    openGraphics();
     if (!renderer_) return out;
     drawScene();
     SDL_Rect area = captureRect(what);

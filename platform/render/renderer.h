@@ -26,6 +26,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Makes a window's graphics context, rendering the texts of the scenes built so far meanwhile; the
+    // engine calls it at its start unless the app builds its first scene first (draw() calls it too).
+    // A headless renderer has its context from the start.
+    void openGraphics();
     void draw();
     void present();
     // What a capture holds: everything shown (the window with its bars, or the design screen and its
@@ -56,6 +60,9 @@ public:
     void setOverlay(std::function<void(SDL_Renderer*)> overlay) { overlay_ = std::move(overlay); }
 
 private:
+    void setUpRenderer();
+    float outputScaleBeforeGraphics() const;
+    void prepareTexts(TextSystem& texts, float outputScale);
     void drawScene();
     SDL_Rect captureRect(Capture what) const;
     void applyLogicalSize();
@@ -63,6 +70,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     SDL_Renderer* renderer_ = nullptr;
+    bool graphicsTried_ = false;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextSystem> text_;
     std::function<void(SDL_Renderer*)> overlay_;

@@ -58,9 +58,26 @@ SDL_Point svgSize(const std::filesystem::path& file) {
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Resources& resources, PixelCache* pixels)
-    : renderer_(renderer), resources_(resources), pixels_(pixels) {}
+    : resources_(resources), pixels_(pixels) {
+    attach(renderer);
+}
 
-SpriteCache::~SpriteCache() { clear(); }
+SpriteCache::~SpriteCache() {
+    clear();
+    if (solid_) SDL_DestroyTexture(solid_);
+}
+
+void SpriteCache::attach(SDL_Renderer* renderer) {
+    if (!renderer || renderer_) return;
+    renderer_ = renderer;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+    solid_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!solid_) return;
+    const Uint32 white = 0xFFFFFFFF;
+    SDL_UpdateTexture(solid_, nullptr, &white, 4);
+    SDL_SetTextureBlendMode(solid_, SDL_BLENDMODE_BLEND);
+}
 
 void SpriteCache::clear() {
     for (auto& [k, t] : textures_)
@@ -146,6 +163,7 @@ int sizeStep(int v) {
 }  // namespace
 
 SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
+    if (!renderer_) return nullptr;
     w = std::max(1, w);
     h = std::max(1, h);
     // A picture keeps a raster of exactly the size it is first drawn at, which a software frame copies

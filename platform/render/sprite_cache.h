@@ -19,8 +19,10 @@ class Resources;
 
 class SpriteCache {
 public:
-    // `pixels` may be null: everything is rasterised from the files.
+    // `pixels` may be null: everything is rasterised from the files. `renderer` may be null until
+    // attach(): sizes and surfaces work without it, textures do not.
     SpriteCache(SDL_Renderer* renderer, const Resources& resources, PixelCache* pixels = nullptr);
+    void attach(SDL_Renderer* renderer);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -34,6 +36,8 @@ public:
     // a little larger than asked.
     SDL_Surface* surface(const std::string& path, int width, int height);
     bool exists(const std::string& path) const;
+    // A 1 x 1 white texture for plain fills on a GPU renderer; null on a software one.
+    SDL_Texture* solid() const { return solid_; }
     size_t surfaceBytes() const { return surfaceBytes_; }
     size_t textureBytes() const { return textureBytes_; }
     // Textures drawn since the frame began are on screen: the budget never drops those.
@@ -50,7 +54,8 @@ public:
 
 private:
     SurfacePtr raster(const std::string& path, int width, int height);
-    SDL_Renderer* renderer_;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* solid_ = nullptr;
     const Resources& resources_;
     PixelCache* pixels_;
     RasterWatch watch_;

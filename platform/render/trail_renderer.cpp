@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/fade.h"
+#include "platform/render/solid_fill.h"
 
 namespace eng {
 
@@ -71,7 +72,7 @@ void TrailRenderer::drawRibbon(DrawContext& ctx, double now) {
             indices.insert(indices.end(), {k, k + 1, k + 2, k + 1, k + 3, k + 2});
         }
     }
-    SDL_RenderGeometry(ctx.sdl, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+    fillGeometry(ctx.sdl, ctx.sprites, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
 }
 
 void TrailRenderer::drawDots(DrawContext& ctx, double now) {
@@ -104,7 +105,7 @@ void TrailRenderer::drawDots(DrawContext& ctx, double now) {
         }
         travelled += seg;
     }
-    SDL_RenderGeometry(ctx.sdl, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+    fillGeometry(ctx.sdl, ctx.sprites, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
 }
 
 }  // namespace eng

@@ -108,7 +108,8 @@ TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& s
                                      const TextDecoration& deco) {
     Key key{text, style.bold, style.pixelSize, style.wrapWidth, int(style.align), style.outline, deco};
     auto it = images_.find(key);
-    if (it != images_.end() && (it->second.texture || !needTexture || !renderer_)) {
+    if (it != images_.end() && needTexture && renderer_ && it->second.prepared) upload(it->second);
+    if (it != images_.end() && (it->second.texture || !needTexture || (!renderer_ && it->second.prepared))) {
         it->second.lastUse = ++uses_;
         return it->second;
     }
@@ -141,12 +142,20 @@ TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& s
     if (!s) return e;
     e.w = s->w;
     e.h = s->h;
-    if (renderer_ && needTexture) {
-        e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
-        if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    }
-    SDL_FreeSurface(s);
+    e.prepared.reset(s);
+    if (!needTexture) e.prepared.reset();
+    else if (renderer_) upload(e);
     return e;
+}
+
+void TextSystem::upload(Entry& e) {
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, e.prepared.get()));
+    if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    e.prepared.reset();
+}
+
+void TextSystem::prepare(const std::string& text, const TextStyle& style, const TextDecoration& deco) {
+    entry(text, style, true, deco);
 }
 
 TextImage TextSystem::render(const std::string& text, const TextStyle& style) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/render/surface_ptr.h"
 #include "platform/text/decorated_text.h"
 
 namespace eng {
@@ -43,8 +44,9 @@ struct TextImage {
 
 class TextSystem {
 public:
-    // renderer may be null: measuring still works.
+    // renderer may be null until attach(): measuring and prepare() still work.
     TextSystem(SDL_Renderer* renderer, const Resources& resources);
+    void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
     ~TextSystem();
     TextSystem(const TextSystem&) = delete;
     TextSystem& operator=(const TextSystem&) = delete;
@@ -54,6 +56,9 @@ public:
     TextImage render(const std::string& text, const TextStyle& style);
     // The text with its shadow and outline composed into one texture, cached like the plain one.
     TextImage renderDecorated(const std::string& text, const TextStyle& style, const TextDecoration& deco);
+    // Renders ahead of a renderer: the image waits for the first render() or renderDecorated() asking for
+    // it, which then only uploads it.
+    void prepare(const std::string& text, const TextStyle& style, const TextDecoration& deco = {});
     // The size render() gives, in output pixels.
     SDL_Point measure(const std::string& text, const TextStyle& style);
     // The font that draws this text, with its script and direction set for shaping; null without fonts.
@@ -71,6 +76,7 @@ private:
     };
     struct Entry {
         std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
+        SurfacePtr prepared;  // rendered before there was a renderer to upload it to
         int w = 0, h = 0;
         SDL_Point fillAt{0, 0};
         uint64_t lastUse = 0;
@@ -79,6 +85,7 @@ private:
 
     TTF_Font* font(const std::string& file, int pixelSize);
     Entry& entry(const std::string& text, const TextStyle& style, bool needTexture, const TextDecoration& deco = {});
+    void upload(Entry& e);
     void evictOld();
 
     SDL_Renderer* renderer_;

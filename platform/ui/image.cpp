@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/renderer.h"
+#include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
 
 namespace eng {
@@ -96,12 +97,8 @@ void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
             v[i] = {{p.x, p.y}, col, {0, 0}};
         }
         const int idx[6] = {0, 1, 2, 0, 2, 3};
-        if (angle == 0) {
-            SDL_SetRenderDrawColor(ctx.sdl, col.r, col.g, col.b, col.a);
-            SDL_RenderFillRectF(ctx.sdl, &dst);
-        } else {
-            SDL_RenderGeometry(ctx.sdl, nullptr, v, 4, idx, 6);
-        }
+        if (angle == 0) fillRect(ctx.sdl, ctx.sprites, dst, col);
+        else fillGeometry(ctx.sdl, ctx.sprites, v, 4, idx, 6);
         return;
     }
     int tw = 0, th = 0;

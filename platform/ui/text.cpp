@@ -59,28 +59,41 @@ void Text::blit(DrawContext& ctx, const TextImage& img, Vec2 topLeft, Color c) c
     SDL_RenderCopyExF(ctx.sdl, img.texture, nullptr, &dst, angle, &centre, SDL_FLIP_NONE);
 }
 
+Text::Look Text::look(TextSystem& system, float outputScale) const {
+    Look l;
+    l.color = drawnColor();
+    l.style = style(int(std::lround(drawnFontSize(system, outputScale) * outputScale)), outputScale);
+    l.decorated = outlineWidth > 0 || shadowOffset.x != 0 || shadowOffset.y != 0;
+    if (l.decorated) l.decoration = decoration(l.color, outputScale);
+    return l;
+}
+
+void Text::prepare(TextSystem& system, float outputScale) {
+    if (text.empty() || drawnColor().a <= 0) return;
+    const Look l = look(system, outputScale);
+    system.prepare(text, l.style, l.decoration);
+}
+
 void Text::draw(DrawContext& ctx) {
-    Color c = drawnColor();
-    if (text.empty() || c.a <= 0) return;
+    if (text.empty() || drawnColor().a <= 0) return;
     ClipScope clip(ctx.sdl, object());
     if (!clip.visible()) return;
     TextSystem& system = engine().renderer().text();
-    float os = ctx.outputScale;
-    int px = int(std::lround(drawnFontSize(system, os) * os));
-    TextStyle st = style(px, os);
+    const float os = ctx.outputScale;
+    const Look l = look(system, os);
     Rect r = rect();
-    SDL_Point size = system.measure(text, st);
+    SDL_Point size = system.measure(text, l.style);
     float w = size.x / os, h = size.y / os;
     float x = alignX == HAlign::Left ? r.x : alignX == HAlign::Right ? r.x + r.w - w : r.x + (r.w - w) / 2;
     float y = alignY == VAlign::Top ? r.y : alignY == VAlign::Bottom ? r.y + r.h - h : r.y + (r.h - h) / 2;
-    if (outlineWidth > 0 || shadowOffset.x != 0 || shadowOffset.y != 0) {
+    if (l.decorated) {
         // Shadow, outline and fill composed once; a fade applies to the whole.
-        const TextImage img = system.renderDecorated(text, st, decoration(c, os));
-        const float fade = color.a > 0 ? std::min(1.0f, c.a / color.a) : c.a;
+        const TextImage img = system.renderDecorated(text, l.style, l.decoration);
+        const float fade = color.a > 0 ? std::min(1.0f, l.color.a / color.a) : l.color.a;
         blit(ctx, img, {x - img.fillAt.x / os, y - img.fillAt.y / os}, {1, 1, 1, fade});
         return;
     }
-    blit(ctx, system.render(text, st), {x, y}, c);
+    blit(ctx, system.render(text, l.style), {x, y}, l.color);
 }
 
 TextDecoration Text::decoration(Color drawn, float outputScale) const {

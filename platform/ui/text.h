@@ -37,10 +37,19 @@ public:
     // The drawn block's size in design pixels.
     Vec2 preferredSize(TextSystem& system, float outputScale) const;
 
+    void prepare(TextSystem& system, float outputScale) override;
     void draw(DrawContext& ctx) override;
     void inspect(Inspection& out) const override;
 
 private:
+    // What a frame draws: the colour after fades, the style at the drawn size, the decoration if any.
+    struct Look {
+        Color color;
+        TextStyle style;
+        bool decorated = false;
+        TextDecoration decoration;
+    };
+    Look look(TextSystem& system, float outputScale) const;
     TextStyle style(int pixelSize, float outputScale) const;
     void blit(DrawContext& ctx, const TextImage& img, Vec2 topLeft, Color c) const;
     TextDecoration decoration(Color drawn, float outputScale) const;

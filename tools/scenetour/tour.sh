@@ -2,6 +2,7 @@
 # Screenshots of every scene and the hub's panels, seeded, for comparing two builds picture by picture:
 #   tools/scenetour/tour.sh build/pirouelle build/assets OUT [LANGUAGE]
 # then `cmp`/`compare` OUT folders of the two builds. Same seed and steps give the same pictures.
+# TOUR_WINDOW=540x960 takes them in a window of that size (on $DISPLAY) instead of headless.
 set -euo pipefail
 exe="$1"; assets="$2"; out="$3"; lang="${4:-en}"
 mkdir -p "$out"
@@ -62,6 +63,8 @@ JSON
 shot Main-dirty
 printf '{"cmd":"load","scene":"Shower"}\n' >> "$script"; step seconds 2; shot Shower-dirty
 echo '{"cmd":"quit"}' >> "$script"
-"$exe" --headless --assets "$assets" --data-dir "$data" --system-language "$lang" --seed 7 --script "$script" \
+screen=(--headless)
+[ -n "${TOUR_WINDOW:-}" ] && screen=(--window "$TOUR_WINDOW")
+"$exe" "${screen[@]}" --assets "$assets" --data-dir "$data" --system-language "$lang" --seed 7 --script "$script" \
     --ads none >/dev/null
 ls "$out" | wc -l
