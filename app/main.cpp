@@ -69,7 +69,9 @@ public:
     // A frame of a given length, whatever the clock says (a test holding the browser's frames).
     void playStep(double dt) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) eng::handleSdlEvent(engine_, e);
+        // The first frame shows before the queue is first read (reading it asks the X server for the
+        // keyboard's state); a press can only come once something is shown.
+        while (!firstFrame_ && SDL_PollEvent(&e)) eng::handleSdlEvent(engine_, e);
         engine_.runFrame(float(dt));
         if (firstFrame_) {
             firstFrame_ = false;
@@ -119,6 +121,30 @@ void refuseSecondCopy(const eng::EngineConfig& cfg, const std::string& reason) {
     if (!cfg.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Pirouelle", text.c_str(), nullptr);
 }
 
+// The first scene, then the frames: in real time, or as a script or the driver says.
+int play(eng::Engine& engine, const pirouelle::Options& options) {
+    pirouelle::registerScenes(engine);
+    engine.scenes().load(engine.config().firstScene);
+    engine.scenes().applyPendingLoad();
+    engine.renderer().openGraphics();
+    if (!options.script.empty() || options.driver) pirouelle::setWindowIcon(engine);
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::fprintf(stderr, "cannot read %s\n", options.script.c_str());
+            return 2;
+        }
+        return runCommands(engine, in, true);
+    }
+    if (options.driver) return runCommands(engine, std::cin, false);
+#ifdef __EMSCRIPTEN__
+    RealTimeFrames frames(engine, nullptr);
+    pirouelle::playInBrowser(engine, {[&frames] { frames.play(); },
+                                      [&frames](double dt) { frames.playStep(dt); }});  // never returns
+#endif
+    return runRealTime(engine);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,10 +169,7 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
-        return 1;
-    }
+    // SDL's video starts in the engine, while the files the start reads are opened.
     IMG_Init(IMG_INIT_PNG);
     if (cfg.dataDir.empty()) cfg.dataDir = defaultDataDir();
     if (cfg.assetsDir.empty()) cfg.assetsDir = defaultAssets();
@@ -160,32 +183,11 @@ int main(int argc, char** argv) {
         return 3;
     }
     if (lock.state() == eng::InstanceLock::State::Unavailable) eng::logWarn("start: " + lock.reason());
-    int code = 0;
+    int code = 1;
     {
         eng::Engine engine(cfg);
-        pirouelle::registerScenes(engine);
-        engine.scenes().load(cfg.firstScene);
-        engine.scenes().applyPendingLoad();
-        engine.renderer().openGraphics();
-        if (!options->script.empty() || options->driver) pirouelle::setWindowIcon(engine);
-        if (!options->script.empty()) {
-            std::ifstream in(options->script);
-            if (!in) {
-                std::fprintf(stderr, "cannot read %s\n", options->script.c_str());
-                code = 2;
-            } else {
-                code = runCommands(engine, in, true);
-            }
-        } else if (options->driver) {
-            code = runCommands(engine, std::cin, false);
-        } else {
-#ifdef __EMSCRIPTEN__
-            RealTimeFrames frames(engine, nullptr);
-            pirouelle::playInBrowser(engine, {[&frames] { frames.play(); },
-                                              [&frames](double dt) { frames.playStep(dt); }});  // never returns
-#endif
-            code = runRealTime(engine);
-        }
+        if (engine.videoStarted()) code = play(engine, *options);
+        else std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
     }
     IMG_Quit();
     SDL_Quit();

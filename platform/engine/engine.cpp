@@ -25,21 +25,26 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 #ifdef __EMSCRIPTEN__
     // The browser build has no threads: rasters decode when drawn, the audio opens in its turn.
     constexpr int kRasterWorkers = 0;
-    constexpr auto kAudioLaunch = std::launch::deferred;
+    constexpr auto kHelperLaunch = std::launch::deferred;
 #else
     constexpr int kRasterWorkers = 3;
-    constexpr auto kAudioLaunch = std::launch::async;
+    constexpr auto kHelperLaunch = std::launch::async;
 #endif
     // The audio device opens while the store, the window and the first scene are made.
-    audioOpening_ = std::async(kAudioLaunch, [this] {
+    audioOpening_ = std::async(kHelperLaunch, [this] {
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     });
+    // The stored settings and the picture index are read while SDL's video starts.
+    auto files = std::async(kHelperLaunch, [this, kRasterWorkers] {
+        store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
+        resources_ = std::make_unique<Resources>(config_.assetsDir);
+        pixels_ = std::make_unique<PixelCache>(
+            config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
+    });
+    video_.start();
+    files.get();
     clock_ = std::make_unique<Clock>(config_.fixedStep);
-    store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
-    resources_ = std::make_unique<Resources>(config_.assetsDir);
     device_ = std::make_unique<Device>(config_);
-    pixels_ = std::make_unique<PixelCache>(
-        config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
     renderer_ = std::make_unique<Renderer>(*this);
     physics_ = std::make_unique<PhysicsWorld>(*this);
     input_ = std::make_unique<Input>(*this);
@@ -49,6 +54,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         *this, SceneHooks{.stopRoutines = [this](GameObject& root) { routines_->stopAllOf(root, /*includeChildren=*/true); },
                           .loading = [this](const std::string& scene) { pixels_->prefetch(scene); }});
     if (!config_.graphicsAfterFirstScene) renderer_->openGraphics();
+}
+
+void Engine::SdlVideo::start() { started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0; }
+
+Engine::SdlVideo::~SdlVideo() {
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
 Engine::~Engine() {

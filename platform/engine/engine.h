@@ -56,6 +56,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     const EngineConfig& config() const { return config_; }
+    // False when SDL's video could not start (its error is in SDL_GetError()).
+    bool videoStarted() const { return video_.started; }
 
     SceneManager& scenes() { return *scenes_; }
     Scheduler& routines() { return *routines_; }
@@ -100,6 +102,14 @@ private:
     void endOfFrame();
 
     EngineConfig config_;
+    // SDL's video, events and timer, started by the engine (counted, so an app or a test may have started
+    // them too); stopped after every facility is gone.
+    struct SdlVideo {
+        bool started = false;
+        void start();
+        ~SdlVideo();
+    };
+    SdlVideo video_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Resources> resources_;

@@ -72,6 +72,7 @@ void Text::prepare(TextSystem& system, float outputScale) {
     if (text.empty() || drawnColor().a <= 0) return;
     const Look l = look(system, outputScale);
     system.prepare(text, l.style, l.decoration);
+    if (l.decorated) system.measure(text, l.style);  // a draw places the decorated image by the plain size
 }
 
 void Text::draw(DrawContext& ctx) {

@@ -481,4 +481,43 @@ TEST_F(UiTest, TextWrapsAndBestFitShrinksToTheRectangle) {
     EXPECT_EQ(seen.text, "Oui");
 }
 
+// A window whose graphics are made after its first scene: the scene's texts are rendered meanwhile, so
+// the first draw renders none anew, and it draws what a window made at once draws.
+TEST(FirstFrame, TextsAreRenderedWhileTheGraphicsAreMadeAndDrawnTheSame) {
+    auto frame = [](bool afterScene, size_t* renderedAtDraw) {
+        auto c = testing_support::headlessConfig();
+        c.headless = false;  // a real window, on the dummy video driver
+        c.windowWidth = 540;
+        c.windowHeight = 960;
+        c.graphicsAfterFirstScene = afterScene;
+        testing_support::TestEngine t(c);
+        EXPECT_EQ(t.engine.renderer().sdl() == nullptr, afterScene);
+        GameObject& canvas = t.engine.scenes().create("Canvas");
+        canvas.add<eng::Canvas>();
+        auto text = [&](const char* name, const char* said, const eng::UiLayout& rect) -> eng::Text& {
+            GameObject& o = canvas.createChild(name);
+            o.add<UiRect>(rect);
+            return o.add<eng::Text>(said, 64, eng::Color{0.9f, 0.2f, 0.5f, 1});
+        };
+        text("plain", "Bonjour", UiRect::centered(540, 400, 600, 120));
+        eng::Text& outlined = text("outlined", "Pirouelle", UiRect::centered(540, 800, 800, 200));
+        outlined.outlineWidth = 8;
+        outlined.shadowOffset = {4, 6};
+        eng::Text& fitted = text("fitted", "Un texte bien trop long pour sa place", UiRect::centered(540, 1200, 300, 80));
+        fitted.bestFit = true;
+        t.engine.renderer().openGraphics();
+        EXPECT_NE(t.engine.renderer().sdl(), nullptr);
+        const size_t before = t.engine.renderer().text().cachedCount();
+        std::vector<uint8_t> png = t.engine.renderer().capturePng();
+        *renderedAtDraw = t.engine.renderer().text().cachedCount() - before;
+        return png;
+    };
+    size_t renderedLater = 0, renderedAtOnce = 0;
+    const std::vector<uint8_t> later = frame(true, &renderedLater), atOnce = frame(false, &renderedAtOnce);
+    EXPECT_EQ(renderedLater, 0u);
+    EXPECT_GT(renderedAtOnce, 0u);
+    ASSERT_FALSE(later.empty());
+    EXPECT_TRUE(later == atOnce) << "the first frames differ";
+}
+
 }  // namespace
