@@ -1,6 +1,5 @@
 // Pirouelle: command line, SDL start-up, the scene registry and the main loop.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -170,7 +169,6 @@ int main(int argc, char** argv) {
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL's video starts in the engine, while the files the start reads are opened.
-    IMG_Init(IMG_INIT_PNG);
     if (cfg.dataDir.empty()) cfg.dataDir = defaultDataDir();
     if (cfg.assetsDir.empty()) cfg.assetsDir = defaultAssets();
     cfg.firstScene = "StartScene";
@@ -178,7 +176,6 @@ int main(int argc, char** argv) {
     eng::InstanceLock lock(cfg.dataDir);
     if (lock.state() == eng::InstanceLock::State::TakenByOther) {
         refuseSecondCopy(cfg, lock.reason());
-        IMG_Quit();
         SDL_Quit();
         return 3;
     }
@@ -189,7 +186,6 @@ int main(int argc, char** argv) {
         if (engine.videoStarted()) code = play(engine, *options);
         else std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
     }
-    IMG_Quit();
     SDL_Quit();
     return code;
 }

@@ -1,12 +1,13 @@
 #include "platform/image/picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
+
+#include "platform/image/sdl_image.h"
 
 namespace eng {
 
@@ -29,7 +30,7 @@ std::optional<std::pair<uint32_t, uint32_t>> pngSize(const std::filesystem::path
 
 }  // namespace
 
-void preparePngCodec() { IMG_Init(IMG_INIT_PNG); }
+void preparePngCodec() { img::open(); }
 
 std::optional<Picture> readPng(const std::filesystem::path& file) {
     auto size = pngSize(file);
@@ -38,7 +39,7 @@ std::optional<Picture> readPng(const std::filesystem::path& file) {
         return std::nullopt;
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!rw) return std::nullopt;
-    SurfacePtr raw(IMG_LoadPNG_RW(rw), SDL_FreeSurface);
+    SurfacePtr raw(img::loadPngRw(rw), SDL_FreeSurface);
     SDL_RWclose(rw);
     if (!raw) return std::nullopt;
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -83,7 +84,7 @@ bool writePng(const Picture& picture, const std::filesystem::path& file) {
     std::filesystem::path part = file;
     part += ".part";
     std::error_code ec;
-    if (IMG_SavePNG(s.get(), part.string().c_str()) != 0) {
+    if (img::savePng(s.get(), part.string().c_str()) != 0) {
         std::filesystem::remove(part, ec);
         return false;
     }

@@ -1,12 +1,12 @@
 #include "platform/render/renderer.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <future>
 
 #include "platform/core/log.h"
+#include "platform/image/sdl_image.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
@@ -222,7 +222,7 @@ std::vector<uint8_t> Renderer::capturePng(Capture what) {
     SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
         SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
-        if (rw && IMG_SavePNG_RW(shot, rw, 0) == 0) {
+        if (rw && img::savePngRw(shot, rw, false) == 0) {
             Sint64 size = SDL_RWtell(rw);
             out.resize(size_t(size));
             SDL_RWseek(rw, 0, RW_SEEK_SET);

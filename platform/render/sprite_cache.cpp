@@ -1,6 +1,5 @@
 #include "platform/render/sprite_cache.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/image/sdl_image.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/resources/resources.h"
 
@@ -21,10 +21,10 @@ SDL_Surface* rasterise(const std::filesystem::path& file, int w, int h) {
     if (!rw) return nullptr;
     SDL_Surface* s = nullptr;
     if (file.extension() == ".svg") {
-        s = IMG_LoadSizedSVG_RW(rw, w, h);
+        s = img::loadSizedSvgRw(rw, w, h);
         SDL_RWclose(rw);
     } else {
-        SDL_Surface* raw = IMG_Load_RW(rw, 1);
+        SDL_Surface* raw = img::loadRw(rw, true);
         if (!raw) return nullptr;
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(raw);
@@ -98,7 +98,7 @@ SDL_Point SpriteCache::naturalSize(const std::string& path) {
     if (auto file = resources_.spriteFile(path)) {
         if (file->extension() == ".svg") {
             size = svgSize(*file);
-        } else if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
+        } else if (SDL_Surface* s = img::load(file->string().c_str())) {
             size = {s->w, s->h};
             SDL_FreeSurface(s);
         }
