@@ -1,14 +1,13 @@
 #include "platform/render/renderer.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <future>
 
 #include "platform/core/log.h"
-#include "platform/image/sdl_image.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
+#include "platform/image/sdl_image.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/pixel_cache.h"
@@ -72,7 +71,8 @@ void Renderer::openGraphics() {
     // Making the graphics context is the slowest step of a start: the texts of the scene built so far
     // are rendered meanwhile, so its first frame only uploads them.
     TextSystem& texts = text();
-    auto prepared = std::async(kHelperLaunch, [this, &texts] { prepareTexts(texts, outputScaleBeforeGraphics()); });
+    const float scale = outputScaleBeforeGraphics();  // here: making the context may remake the window
+    auto prepared = std::async(kHelperLaunch, [this, &texts, scale] { prepareTexts(texts, scale); });
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     prepared.get();

@@ -1,6 +1,5 @@
 #include "platform/render/sprite_cache.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
