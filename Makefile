@@ -73,8 +73,8 @@ fuzz-ci: fuzz-build
 # From outside (spawn to the first presented frame, beside a bare SDL window; in a virtual X display when
 # there is none), then inside the process.
 bench: build
-	@if [ -n "$$DISPLAY" ]; then $(BUILD)/tools/startbench/startbench 7 $(BUILD)/tools/startbench/bare_window $(BUILD)/pirouelle $(BUILD)/bench-data; \
-	elif command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/tools/startbench/startbench 7 $(BUILD)/tools/startbench/bare_window $(BUILD)/pirouelle $(BUILD)/bench-data; \
+	@if [ -n "$$DISPLAY" ]; then $(BUILD)/tools/startbench/startbench 11 $(BUILD)/tools/startbench/bare_window $(BUILD)/pirouelle $(BUILD)/bench-data; \
+	elif command -v xvfb-run >/dev/null; then xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/tools/startbench/startbench 11 $(BUILD)/tools/startbench/bare_window $(BUILD)/pirouelle $(BUILD)/bench-data; \
 	else echo "no display and no xvfb-run: the start from outside is not measured"; fi
 	$(BUILD)/benchmarks/pirouelle_bench
 

@@ -56,10 +56,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (!config_.graphicsAfterFirstScene) renderer_->openGraphics();
 }
 
-void Engine::SdlVideo::start() { started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0; }
+// Not SDL's timer: the engine reads the clock, which needs no subsystem, and starting the timer thread
+// costs a start several milliseconds (its priority is asked of the system bus).
+constexpr Uint32 kSdlSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+void Engine::SdlVideo::start() { started = SDL_InitSubSystem(kSdlSubsystems) == 0; }
 
 Engine::SdlVideo::~SdlVideo() {
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (started) SDL_QuitSubSystem(kSdlSubsystems);
 }
 
 Engine::~Engine() {

@@ -102,8 +102,8 @@ private:
     void endOfFrame();
 
     EngineConfig config_;
-    // SDL's video, events and timer, started by the engine (counted, so an app or a test may have started
-    // them too); stopped after every facility is gone.
+    // SDL's video and events, started by the engine (counted, so an app or a test may have started them
+    // too); stopped after every facility is gone.
     struct SdlVideo {
         bool started = false;
         void start();

@@ -1,6 +1,6 @@
 // startbench RUNS FLOOR_EXE GAME_EXE DATA_DIR: the time from spawning each program to its line about its
-// first presented frame, both in a window of one size, the median of RUNS alternating starts, and the
-// game's time over the floor's.
+// first presented frame, both in a window of one size, the median of RUNS alternating starts (each on an
+// idle display), and the game's time over the floor's.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +43,9 @@ double timeToFirstFrame(const std::vector<std::string>& args) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     if (err) std::fclose(err);
+    // A player starts the game on an idle desktop: the display server gets a moment to let go of the
+    // program just stopped (its window and buffers) before the next start is timed.
+    usleep(400 * 1000);
     return ms;
 }
 
