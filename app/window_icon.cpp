@@ -17,13 +17,12 @@ constexpr int kSymbolSize = 70;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// The cache's surfaces last only until its next call: each is drawn onto the icon at once.
 bool drawOnto(SDL_Surface* icon, eng::SpriteCache& sprites, const char* path, int size) {
-    SDL_Surface* picture = sprites.surface(path, size, size);
+    eng::SurfacePtr picture = sprites.rasterOnce(path, size, size);
     if (!picture) return false;
     SDL_Rect at{(kIconSize - size) / 2, (kIconSize - size) / 2, size, size};
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
-    return SDL_BlitSurface(picture, nullptr, icon, &at) == 0;
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+    return SDL_BlitSurface(picture.get(), nullptr, icon, &at) == 0;
 }
 }  // namespace
 

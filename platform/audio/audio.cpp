@@ -26,10 +26,10 @@ struct SoundRead {
     std::string error;  // empty when read
 };
 
-SoundRead readSound(std::optional<std::filesystem::path> file) {
+SoundRead readSound(std::optional<std::filesystem::path> file, PcmRead read) {
     SoundRead r;
     r.error = "no such file";
-    if (file && loadPcm(*file, r.pcm, r.error)) r.error.clear();
+    if (file && loadPcm(*file, r.pcm, r.error, read)) r.error.clear();
     return r;
 }
 
@@ -118,6 +118,8 @@ struct AudioSystem::Impl {
     VoiceId nextId = 1;
 
     bool device() const { return output != nullptr; }
+    // Without a device a clip needs only its length: plays are recorded, and followed in game time.
+    PcmRead pcmRead() const { return device() ? PcmRead::Samples : PcmRead::LengthOnly; }
     Voice* find(VoiceId id) {
         for (auto& v : voices)
             if (v.id == id) return &v;
@@ -204,7 +206,8 @@ void AudioSystem::prepare(const std::string& name) {
 void AudioSystem::startReads() {
     for (const std::string& name : impl_->readNext)
         if (!impl_->reading.count(name) && !impl_->clips.count(name))
-            impl_->reading[name] = std::async(std::launch::async, readSound, engine_.resources().soundFile(name));
+            impl_->reading[name] =
+                std::async(std::launch::async, readSound, engine_.resources().soundFile(name), impl_->pcmRead());
     impl_->readNext = std::move(impl_->toRead);
     impl_->toRead.clear();
 }
@@ -224,7 +227,7 @@ std::shared_ptr<const AudioClip> AudioSystem::clip(const std::string& name) {
         read = it->second.get();
         impl_->reading.erase(it);
     } else {
-        read = readSound(engine_.resources().soundFile(name));
+        read = readSound(engine_.resources().soundFile(name), impl_->pcmRead());
     }
     if (!read.error.empty()) {
         impl_->missing.insert(name);

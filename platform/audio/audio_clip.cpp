@@ -23,27 +23,47 @@ struct WavData {
 };
 }  // namespace
 
-bool loadOggPcm(const std::filesystem::path& file, PcmSound& out, std::string& error) {
-    int channels = 0, rate = 0;
-    short* decoded = nullptr;
-    int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &decoded);
-    std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
-    if (frames < 0 || !decoded || channels < 1 || rate <= 0) {
+namespace {
+struct VorbisClose {
+    void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
+};
+}  // namespace
+
+bool loadOggPcm(const std::filesystem::path& file, PcmSound& out, std::string& error, PcmRead read) {
+    int failure = 0;
+    std::unique_ptr<stb_vorbis, VorbisClose> v(stb_vorbis_open_filename(file.string().c_str(), &failure, nullptr));
+    const stb_vorbis_info info = v ? stb_vorbis_get_info(v.get()) : stb_vorbis_info{};
+    const unsigned frames = v ? stb_vorbis_stream_length_in_samples(v.get()) : 0;
+    if (!v || info.channels < 1 || info.sample_rate == 0 || frames == 0) {
         error = "not a readable Ogg Vorbis file";
         return false;
     }
     // The mixer plays mono and stereo; further channels are dropped, the first two kept.
-    int kept = std::min(channels, 2);
+    const int kept = std::min(info.channels, 2);
     out.channels = kept;
-    out.rate = rate;
-    out.samples.resize(size_t(frames) * size_t(kept));
-    for (size_t f = 0; f < size_t(frames); ++f)
-        for (int c = 0; c < kept; ++c) out.samples[f * size_t(kept) + size_t(c)] = decoded[f * size_t(channels) + size_t(c)];
+    out.rate = int(info.sample_rate);
+    out.frames = frames;
+    out.samples.clear();
+    if (read == PcmRead::LengthOnly) return true;
+    // Decoded a block at a time straight into the samples: the whole sound is held once.
+    out.samples.reserve(size_t(frames) * size_t(kept));
+    std::vector<short> block(size_t(8192) * size_t(info.channels));  // more than a Vorbis frame holds
+    for (;;) {
+        const int got = stb_vorbis_get_frame_short_interleaved(v.get(), info.channels, block.data(), int(block.size()));
+        if (got <= 0) break;
+        for (size_t f = 0; f < size_t(got); ++f)
+            for (int c = 0; c < kept; ++c) out.samples.push_back(block[f * size_t(info.channels) + size_t(c)]);
+    }
+    out.frames = out.samples.size() / size_t(kept);
+    if (out.frames == 0) {
+        error = "not a readable Ogg Vorbis file";
+        return false;
+    }
     return true;
 }
 
-bool loadPcm(const std::filesystem::path& file, PcmSound& out, std::string& error) {
-    return file.extension() == ".ogg" ? loadOggPcm(file, out, error) : loadWavPcm(file, out, error);
+bool loadPcm(const std::filesystem::path& file, PcmSound& out, std::string& error, PcmRead read) {
+    return file.extension() == ".ogg" ? loadOggPcm(file, out, error, read) : loadWavPcm(file, out, error);
 }
 
 bool loadWavPcm(const std::filesystem::path& file, PcmSound& out, std::string& error) {
@@ -76,6 +96,7 @@ bool loadWavPcm(const std::filesystem::path& file, PcmSound& out, std::string& e
     out.rate = spec.freq;
     out.samples.resize(bytes / sizeof(int16_t));
     std::memcpy(out.samples.data(), buf.data(), out.samples.size() * sizeof(int16_t));
+    out.frames = out.samples.size() / size_t(channels);
     return true;
 }
 

@@ -9,18 +9,23 @@
 namespace eng {
 
 struct PcmSound {
-    std::vector<int16_t> samples;  // interleaved
+    std::vector<int16_t> samples;  // interleaved; none when only the length was read
     int channels = 1;              // 1 or 2
     int rate = 44100;
-    double seconds() const { return rate > 0 ? double(samples.size()) / channels / rate : 0.0; }
+    size_t frames = 0;  // samples per channel
+    double seconds() const { return rate > 0 ? double(frames) / rate : 0.0; }
 };
+
+// What to read of a sound: its samples, or (with no device to play them) only its format and length.
+enum class PcmRead { Samples, LengthOnly };
 
 // Decodes a WAV file with SDL and converts it to 16-bit; false (and the reason) on failure.
 bool loadWavPcm(const std::filesystem::path& file, PcmSound& out, std::string& error);
 // Decodes a whole Ogg Vorbis file to 16-bit samples; false (and the reason) on failure.
-bool loadOggPcm(const std::filesystem::path& file, PcmSound& out, std::string& error);
+bool loadOggPcm(const std::filesystem::path& file, PcmSound& out, std::string& error,
+                PcmRead read = PcmRead::Samples);
 // Either of the above, by the file's extension.
-bool loadPcm(const std::filesystem::path& file, PcmSound& out, std::string& error);
+bool loadPcm(const std::filesystem::path& file, PcmSound& out, std::string& error, PcmRead read = PcmRead::Samples);
 
 class AudioClip {
 public:

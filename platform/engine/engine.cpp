@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/resources/resources.h"
 #include "platform/routine/routine.h"
 #include "platform/store/store.h"
@@ -52,7 +53,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     ads_ = std::make_unique<AdNetwork>(*this, config_.adFill, config_.adShare);
     scenes_ = std::make_unique<SceneManager>(
         *this, SceneHooks{.stopRoutines = [this](GameObject& root) { routines_->stopAllOf(root, /*includeChildren=*/true); },
-                          .loading = [this](const std::string& scene) { pixels_->prefetch(scene); }});
+                          .loading = [this](const std::string& scene) { prefetchRasters(scene); }});
     if (!config_.graphicsAfterFirstScene) renderer_->openGraphics();
 }
 
@@ -64,6 +65,10 @@ void Engine::SdlVideo::start() { started = SDL_InitSubSystem(kSdlSubsystems) == 
 
 Engine::SdlVideo::~SdlVideo() {
     if (started) SDL_QuitSubSystem(kSdlSubsystems);
+}
+
+void Engine::prefetchRasters(const std::string& scene) {
+    pixels_->prefetch(scene, renderer_->sprites().prebuiltInUse());
 }
 
 Engine::~Engine() {

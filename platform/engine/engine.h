@@ -99,6 +99,8 @@ public:
 
 private:
     void physicsSteps(float dt);
+    // A loading scene's rasters decode ahead, but for those its pictures are already drawn from.
+    void prefetchRasters(const std::string& scene);
     void endOfFrame();
 
     EngineConfig config_;

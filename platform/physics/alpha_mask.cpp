@@ -11,7 +11,7 @@ AlphaMask::AlphaMask(SDL_Surface* picture, float threshold) {
     if (!s) return;
     w_ = s->w;
     h_ = s->h;
-    solid_.assign(size_t(w_) * size_t(h_), 0);
+    solid_.assign(size_t(w_) * size_t(h_), false);
     Uint8 cut = Uint8(std::clamp(threshold, 0.0f, 1.0f) * 255.0f);
     int x0 = w_, y0 = h_, x1 = -1, y1 = -1;
     SDL_LockSurface(s);
@@ -19,7 +19,7 @@ AlphaMask::AlphaMask(SDL_Surface* picture, float threshold) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w_; ++x) {
             if (Uint8(row[x] >> 24) <= cut) continue;
-            solid_[size_t(y) * size_t(w_) + size_t(x)] = 1;
+            solid_[size_t(y) * size_t(w_) + size_t(x)] = true;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     }
@@ -31,7 +31,7 @@ AlphaMask::AlphaMask(SDL_Surface* picture, float threshold) {
 bool AlphaMask::solidAt(float u, float v) const {
     if (empty() || u < 0 || v < 0 || u >= 1 || v >= 1) return false;
     int x = std::min(w_ - 1, int(u * w_)), y = std::min(h_ - 1, int(v * h_));
-    return solid_[size_t(y) * size_t(w_) + size_t(x)] != 0;
+    return solid_[size_t(y) * size_t(w_) + size_t(x)];
 }
 
 std::optional<SDL_FPoint> AlphaMask::nearestSolid(float u, float v) const {

@@ -30,7 +30,7 @@ public:
 
 private:
     int w_ = 0, h_ = 0;
-    std::vector<uint8_t> solid_;
+    std::vector<bool> solid_;  // a bit a pixel, row by row
     std::optional<MaskSpan> bounds_;
 };
 

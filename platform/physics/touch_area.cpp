@@ -35,8 +35,7 @@ const AlphaMask* TouchArea::maskFor(const Picture& pic) const {
     int w = wide ? kMaskLongSide : std::max(1, int(std::lround(kMaskLongSide * pic.size.x / pic.size.y)));
     int h = wide ? std::max(1, int(std::lround(kMaskLongSide * pic.size.y / pic.size.x))) : kMaskLongSide;
     if (pic.path != maskPath_ || w != maskW_ || h != maskH_ || alphaThreshold != maskThreshold_) {
-        SDL_Surface* s = object().engine().renderer().sprites().surface(pic.path, w, h);
-        mask_ = AlphaMask(s, alphaThreshold);
+        mask_ = AlphaMask(object().engine().renderer().sprites().rasterOnce(pic.path, w, h).get(), alphaThreshold);
         maskPath_ = pic.path;
         maskW_ = w;
         maskH_ = h;

@@ -104,20 +104,36 @@ void PixelCache::setOutputScale(float scale) {
     outputScale_ = std::clamp(scale, 0.05f, 1.0f);
 }
 
-void PixelCache::prefetch(const std::string& scene) {
+void PixelCache::prefetch(const std::string& scene, const std::set<Key>& held) {
     if (workers_.empty()) return;
     std::lock_guard lock(mutex_);
     const auto found = byScene_.find(scene);
-    const std::vector<Key> none;
-    const std::vector<Key>& wanted = found == byScene_.end() ? none : found->second;
-    std::erase_if(jobs_, [&](const auto& job) {
-        return job.second.state != State::Decoding && std::find(wanted.begin(), wanted.end(), job.first) == wanted.end();
-    });
+    std::vector<Key> wanted;
+    if (found != byScene_.end())
+        for (const Key& key : found->second)
+            if (auto drawn = drawnFrom(key); drawn && !held.count(*drawn) &&
+                std::find(wanted.begin(), wanted.end(), *drawn) == wanted.end())
+                wanted.push_back(*drawn);
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        const bool drop = job->second.state != State::Decoding &&
+                          std::find(wanted.begin(), wanted.end(), job->first) == wanted.end();
+        if (drop) forget(job->second);
+        job = drop ? jobs_.erase(job) : std::next(job);
+    }
     queue_.clear();
     next_ = 0;
     for (const Key& key : wanted)
         if (jobs_.try_emplace(key).first->second.state == State::Queued) queue_.push_back(key);
     changed_.notify_all();
+}
+
+std::optional<PixelCache::Key> PixelCache::drawnFrom(const Key& key) const {
+    if (outputScale_ >= 1) return key;
+    const auto& [path, w, h] = key;
+    const auto size = sizeFor(path, std::max(1, int(std::lround(w * outputScale_))),
+                              std::max(1, int(std::lround(h * outputScale_))));
+    if (!size) return std::nullopt;
+    return Key{path, size->x, size->y};
 }
 
 std::optional<SDL_Point> PixelCache::sizeFor(const std::string& path, int w, int h) const {
@@ -153,8 +169,10 @@ SurfacePtr PixelCache::take(const std::string& path, int w, int h, SDL_Point nee
         changed_.wait(lock, [&] { return job->second.state == State::Done; });
     }
     if (job != jobs_.end() && job->second.state == State::Done) {
+        forget(job->second);
         SurfacePtr out = std::move(job->second.result);
         jobs_.erase(job);
+        changed_.notify_all();  // room for the workers to decode further ahead
         // A picture keeping its proportions fills the size on one side only.
         if (out && (out->w >= needed.x * 0.97 || out->h >= needed.y * 0.97)) return out;
         job = jobs_.end();  // shrunk below what this draw needs: decoded again whole
@@ -167,10 +185,19 @@ SurfacePtr PixelCache::take(const std::string& path, int w, int h, SDL_Point nee
     return shrunk(decode(key), scale);
 }
 
+void PixelCache::forget(Job& job) {
+    if (const SDL_Surface* r = job.result.get()) aheadBytes_ -= size_t(r->h) * size_t(r->pitch);
+}
+
+size_t PixelCache::aheadBytes() const {
+    std::lock_guard lock(mutex_);
+    return aheadBytes_;
+}
+
 #if PIROUELLE_RASTER_THREADS
 void PixelCache::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return next_ < queue_.size(); })) {
+    while (changed_.wait(lock, stop, [&] { return next_ < queue_.size() && aheadBytes_ < kAheadBudget; })) {
         const Key key = queue_[next_++];
         auto job = jobs_.find(key);
         if (job == jobs_.end() || job->second.state != State::Queued) continue;
@@ -181,6 +208,7 @@ void PixelCache::work(std::stop_token stop) {
         lock.lock();
         job->second.result = std::move(result);
         job->second.state = State::Done;
+        if (const SDL_Surface* r = job->second.result.get()) aheadBytes_ += size_t(r->h) * size_t(r->pitch);
         changed_.notify_all();
     }
 }

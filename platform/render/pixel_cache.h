@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -39,8 +40,13 @@ public:
     PixelCache(const PixelCache&) = delete;
     PixelCache& operator=(const PixelCache&) = delete;
 
-    // Starts decoding what the scene's first frames draw; what an earlier scene left untaken is dropped.
-    void prefetch(const std::string& scene);
+    using Key = std::tuple<std::string, int, int>;  // resource path, raster width and height
+    // Starts decoding what the scene's first frames draw, but for the rasters in `held` (already drawn from,
+    // so a decoded copy would wait unused); what an earlier scene left untaken is dropped.
+    void prefetch(const std::string& scene, const std::set<Key>& held = {});
+    // Decoded rasters not yet taken stay within this; past it the workers wait for draws to take some.
+    static constexpr size_t kAheadBudget = size_t(16) << 20;
+    size_t aheadBytes() const;
     // Window pixels per design pixel: a window smaller than the design screen gets rasters shrunk to its
     // size while they decode, so less goes to the GPU.
     void setOutputScale(float scale);
@@ -58,7 +64,6 @@ public:
     static bool writeIndex(const std::filesystem::path& folder, const std::vector<Entry>& entries);
 
 private:
-    using Key = std::tuple<std::string, int, int>;
     enum class State { Queued, Decoding, Done };
     struct Job {
         State state = State::Queued;
@@ -68,6 +73,10 @@ private:
     void work(std::stop_token stop);
 #endif
     SurfacePtr decode(const Key& key) const;
+    // The raster a picture the index names at design size is drawn from in the window (the caller holds
+    // the mutex): a smaller window draws its pictures smaller, from fewer and smaller rasters.
+    std::optional<Key> drawnFrom(const Key& key) const;
+    void forget(Job& job);  // the caller holds the mutex
 
     std::filesystem::path folder_;
     std::map<std::string, std::vector<Key>> byScene_;
@@ -77,6 +86,7 @@ private:
     std::map<Key, Job> jobs_;
     std::vector<Key> queue_;  // decoded front to back
     size_t next_ = 0;
+    size_t aheadBytes_ = 0;  // of the Done jobs' results
     float outputScale_ = 1;
     bool exactOnly_ = false;
 #if PIROUELLE_RASTER_THREADS

@@ -216,11 +216,12 @@ std::vector<uint8_t> Renderer::capturePng(Capture what) {
     if (!renderer_) return out;
     drawScene();
     SDL_Rect area = captureRect(what);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Read in the byte order PNG stores, so the encoder needs no converted copy of the frame.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return out;
     if (window_) SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read in output pixels
     SDL_RenderSetViewport(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0) {
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0) {
         SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
         if (rw && img::savePngRw(shot, rw, false) == 0) {
             Sint64 size = SDL_RWtell(rw);

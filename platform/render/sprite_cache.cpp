@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -40,6 +41,33 @@ SDL_Surface* rasterise(const std::filesystem::path& file, int w, int h) {
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return conv;
+}
+
+// The smallest rectangle holding every pixel that is not zero, clear black (1 x 1 for a picture of none),
+// copied out as ARGB8888: what composing reads, since clear pixels leave a picture as it was. Clear pixels
+// of another colour stay, as a stretch would blend them into their neighbours.
+SurfacePtr partNotClear(SDL_Surface& whole, SDL_Point& offset) {
+    SurfacePtr argb;
+    SDL_Surface* s = &whole;
+    if (whole.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb.reset(SDL_ConvertSurfaceFormat(&whole, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!argb) return nullptr;
+        s = argb.get();
+    }
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = y;
+    }
+    if (x1 < 0) x0 = y0 = 0, x1 = y1 = 0;
+    offset = {x0, y0};
+    SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!part) return nullptr;
+    for (int y = 0; y < part->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(part->pixels) + y * part->pitch,
+                    static_cast<const uint8_t*>(s->pixels) + (y0 + y) * s->pitch + x0 * 4, size_t(part->w) * 4);
+    return part;
 }
 
 SDL_Point svgSize(const std::filesystem::path& file) {
@@ -81,7 +109,7 @@ void SpriteCache::attach(SDL_Renderer* renderer) {
 void SpriteCache::clear() {
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s.surface);
+    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s.raster.part);
     textures_.clear();
     surfaces_.clear();
     textureBytes_ = 0;
@@ -106,29 +134,40 @@ SDL_Point SpriteCache::naturalSize(const std::string& path) {
     return size;
 }
 
-SDL_Surface* SpriteCache::surface(const std::string& path, int w, int h) {
+SurfacePtr SpriteCache::rasterOnce(const std::string& path, int w, int h) {
+    SDL_Point prebuilt;
+    return raster(path, std::max(1, w), std::max(1, h), prebuilt);
+}
+
+SpriteCache::LayerRaster SpriteCache::layerRaster(const std::string& path, int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
     auto key = std::make_tuple(path, w, h);
     if (auto it = surfaces_.find(key); it != surfaces_.end()) {
         it->second.lastUse = ++uses_;
-        return it->second.surface;
+        return it->second.raster;
     }
-    SDL_Surface* s = raster(path, w, h).release();
-    size_t bytes = s ? size_t(s->h) * size_t(s->pitch) : 0;
-    surfaces_[key] = {s, ++uses_, bytes};
+    SDL_Point prebuilt{0, 0};
+    LayerRaster r;
+    if (SurfacePtr whole = raster(path, w, h, prebuilt)) {
+        r.size = {whole->w, whole->h};
+        r.part = partNotClear(*whole, r.offset).release();
+    }
+    size_t bytes = r.part ? size_t(r.part->h) * size_t(r.part->pitch) : 0;
+    surfaces_[key] = {r, ++uses_, bytes, prebuilt};
     surfaceBytes_ += bytes;
     if (surfaceBytes_ > kSurfaceBudget) evictSurfaces(key);
-    return s;
+    return r;
 }
 
-SurfacePtr SpriteCache::raster(const std::string& path, int w, int h) {
+SurfacePtr SpriteCache::raster(const std::string& path, int w, int h, SDL_Point& prebuiltSize) {
     SurfacePtr out;
     SDL_Point asked{w, h};
     if (pixels_)
         if (auto size = pixels_->sizeFor(path, w, h))
             if ((out = pixels_->take(path, size->x, size->y, {w, h}))) asked = *size;
     const bool prebuilt = out != nullptr;
+    prebuiltSize = prebuilt ? asked : SDL_Point{0, 0};
     if (!out) {
         if (auto file = resources_.spriteFile(path)) out.reset(rasterise(*file, w, h));
         else reportMissing(path);
@@ -140,13 +179,13 @@ SurfacePtr SpriteCache::raster(const std::string& path, int w, int h) {
 void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
     std::vector<std::pair<uint64_t, std::tuple<std::string, int, int>>> byAge;
     for (auto& [k, c] : surfaces_)
-        if (c.surface && k != keep) byAge.emplace_back(c.lastUse, k);
+        if (c.raster.part && k != keep) byAge.emplace_back(c.lastUse, k);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
         if (surfaceBytes_ <= kSurfaceBudget / 4 * 3) break;
         auto it = surfaces_.find(k);
         surfaceBytes_ -= it->second.bytes;
-        SDL_FreeSurface(it->second.surface);
+        SDL_FreeSurface(it->second.raster.part);
         surfaces_.erase(it);
     }
 }
@@ -186,15 +225,26 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     }
     SDL_Texture* t = nullptr;
     size_t bytes = 0;
-    if (SurfacePtr s = raster(path, w, h)) {
+    SDL_Point prebuilt{0, 0};
+    if (SurfacePtr s = raster(path, w, h, prebuilt)) {
         t = SDL_CreateTextureFromSurface(renderer_, s.get());
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         if (t) bytes = size_t(s->w) * size_t(s->h) * 4;
     }
-    textures_[key] = {t, ++uses_, bytes};
+    textures_[key] = {t, ++uses_, bytes, prebuilt};
     textureBytes_ += bytes;
     if (textureBytes_ > kTextureBudget) evictTextures(key);
     return t;
+}
+
+std::set<std::tuple<std::string, int, int>> SpriteCache::prebuiltInUse() const {
+    std::set<std::tuple<std::string, int, int>> used;
+    auto add = [&](const std::tuple<std::string, int, int>& key, SDL_Point prebuilt, bool live) {
+        if (live && prebuilt.x > 0) used.emplace(std::get<0>(key), prebuilt.x, prebuilt.y);
+    };
+    for (const auto& [key, t] : textures_) add(key, t.prebuilt, t.texture != nullptr);
+    for (const auto& [key, s] : surfaces_) add(key, s.prebuilt, s.raster.part != nullptr);
+    return used;
 }
 
 void SpriteCache::beginFrame() { frameStart_ = uses_; }

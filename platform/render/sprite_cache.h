@@ -31,20 +31,30 @@ public:
     SDL_Texture* texture(const std::string& path, int width, int height);
     // The picture's own size in its file's units (an SVG's viewBox), or 0 x 0 when unknown.
     SDL_Point naturalSize(const std::string& path);
-    // The picture rasterised at a size, for hit tests and composing (owned by the cache, and valid until
-    // the next call: the least recently asked for go past a memory budget). A raster from the build may be
-    // a little larger than asked.
-    SDL_Surface* surface(const std::string& path, int width, int height);
+    // The picture rasterised at a size for one use (a hit-test mask, an icon), not kept. A raster from the
+    // build may be a little larger than asked.
+    SurfacePtr rasterOnce(const std::string& path, int width, int height);
+    // A raster kept for composing: only the part of the picture that is not clear black, and its place.
+    struct LayerRaster {
+        SDL_Surface* part = nullptr;  // ARGB8888, at least 1 x 1; null for an unknown path
+        SDL_Point size{0, 0};         // the whole raster's pixels (a raster from the build may be larger)
+        SDL_Point offset{0, 0};       // of `part` within the whole
+    };
+    // Owned by the cache, and valid until the next call: the least recently asked for go past a memory
+    // budget. Paper-doll layers share one canvas and cover a little of it, so the clear rest is not kept.
+    LayerRaster layerRaster(const std::string& path, int width, int height);
     bool exists(const std::string& path) const;
     // A 1 x 1 white texture for plain fills on a GPU renderer; null on a software one.
     SDL_Texture* solid() const { return solid_; }
     size_t surfaceBytes() const { return surfaceBytes_; }
+    // The build's rasters (path, width, height) that live textures and surfaces were made from.
+    std::set<std::tuple<std::string, int, int>> prebuiltInUse() const;
     size_t textureBytes() const { return textureBytes_; }
     // Textures drawn since the frame began are on screen: the budget never drops those.
     void beginFrame();
     static constexpr size_t kSurfaceBudget = size_t(64) << 20;
     // Past this the least recently drawn textures not on screen are dropped.
-    static constexpr size_t kTextureBudget = size_t(32) << 20;
+    static constexpr size_t kTextureBudget = size_t(16) << 20;
     void clear();
     // Told of every raster made for a texture or a surface: the size it was asked for, and whether it came
     // from the build's rasters.
@@ -53,7 +63,8 @@ public:
     void watchRasters(RasterWatch watch) { watch_ = std::move(watch); }
 
 private:
-    SurfacePtr raster(const std::string& path, int width, int height);
+    // `prebuilt`: the size of the build's raster it came from, or 0 x 0.
+    SurfacePtr raster(const std::string& path, int width, int height, SDL_Point& prebuilt);
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* solid_ = nullptr;
     const Resources& resources_;
@@ -63,6 +74,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t lastUse = 0;
         size_t bytes = 0;
+        SDL_Point prebuilt{0, 0};
     };
     // Sizes change while pictures scale in and out: the least recently drawn go past a memory budget.
     void evictTextures(const std::tuple<std::string, int, int>& keep);
@@ -72,9 +84,10 @@ private:
     uint64_t frameStart_ = 0;
     std::map<std::string, SDL_Point> firstSizes_;
     struct CachedSurface {
-        SDL_Surface* surface = nullptr;
+        LayerRaster raster;
         uint64_t lastUse = 0;
         size_t bytes = 0;
+        SDL_Point prebuilt{0, 0};
     };
     void evictSurfaces(const std::tuple<std::string, int, int>& keep);
     std::map<std::tuple<std::string, int, int>, CachedSurface> surfaces_;

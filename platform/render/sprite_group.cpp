@@ -55,27 +55,35 @@ void blendOver(uint32_t& dst, uint32_t src, uint32_t tint) {
     dst = uint32_t(std::lround(outA * 255.0f)) << 24 | mix(16) << 16 | mix(8) << 8 | mix(0);
 }
 
-void composeLayer(SDL_Surface& picture, const SDL_Surface& layer, const SpriteGroup::Layer& l) {
+// `part` is the l.w x l.h layer's not-clear part, at `offset` in it; the clear rest would change nothing.
+void composeLayer(SDL_Surface& picture, const SDL_Surface& part, SDL_Point offset, const SpriteGroup::Layer& l) {
     const int w = l.w, h = l.h;
     for (int y = 0; y < h; ++y) {
         const int py = l.y + y;
-        if (py < 0 || py >= picture.h) continue;
-        const int sy = l.flipY ? h - 1 - y : y;
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(layer.pixels) + sy * layer.pitch);
+        const int sy = (l.flipY ? h - 1 - y : y) - offset.y;
+        if (py < 0 || py >= picture.h || sy < 0 || sy >= part.h) continue;
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(part.pixels) + sy * part.pitch);
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(picture.pixels) + py * picture.pitch);
         for (int x = 0; x < w; ++x) {
             const int px = l.x + x;
-            if (px < 0 || px >= picture.w) continue;
-            blendOver(dst[px], src[l.flipX ? w - 1 - x : x], l.tint);
+            const int sx = (l.flipX ? w - 1 - x : x) - offset.x;
+            if (px < 0 || px >= picture.w || sx < 0 || sx >= part.w) continue;
+            blendOver(dst[px], src[sx], l.tint);
         }
     }
 }
 
 // A picture whose file keeps its own proportions comes out of another size: stretched as a draw would.
-SurfacePtr stretched(SDL_Surface& layer, int w, int h) {
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(&layer, SDL_PIXELFORMAT_ARGB8888, 0));
+SurfacePtr stretched(const SpriteCache::LayerRaster& r, int w, int h) {
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, r.size.x, r.size.y, 32, SDL_PIXELFORMAT_ARGB8888));
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!argb || !out || SDL_SoftStretchLinear(argb.get(), nullptr, out.get(), nullptr) != 0) return nullptr;
+    if (!whole || !out) return nullptr;
+    SDL_FillRect(whole.get(), nullptr, 0);
+    SDL_Rect at{r.offset.x, r.offset.y, r.part->w, r.part->h};
+    SDL_SetSurfaceBlendMode(r.part, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(r.part, nullptr, whole.get(), &at) != 0 ||
+        SDL_SoftStretchLinear(whole.get(), nullptr, out.get(), nullptr) != 0)
+        return nullptr;
     return out;
 }
 
@@ -155,13 +163,12 @@ SDL_Texture* SpriteGroup::texture(DrawContext& ctx, const Picture& picture) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, 0);
-    for (const Layer& l : picture.layers)
-        if (SDL_Surface* layer = ctx.sprites.surface(l.sprite, l.w, l.h)) {
-            if (layer->w == l.w && layer->h == l.h && layer->format->format == SDL_PIXELFORMAT_ARGB8888)
-                composeLayer(*surface, *layer, l);
-            else if (SurfacePtr exact = stretched(*layer, l.w, l.h))
-                composeLayer(*surface, *exact, l);
-        }
+    for (const Layer& l : picture.layers) {
+        const SpriteCache::LayerRaster r = ctx.sprites.layerRaster(l.sprite, l.w, l.h);
+        if (!r.part) continue;
+        if (r.size.x == l.w && r.size.y == l.h) composeLayer(*surface, *r.part, r.offset, l);
+        else if (SurfacePtr exact = stretched(r, l.w, l.h)) composeLayer(*surface, *exact, {0, 0}, l);
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(ctx.sdl, surface.get());
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -90,17 +90,17 @@ TTF_Font* TextSystem::fontFor(std::string_view text, bool bold, int pixelSize) {
 }
 
 void TextSystem::evictOld() {
-    if (images_.size() <= kMaxCached) return;
-    std::vector<uint64_t> ages;
-    ages.reserve(images_.size());
-    for (auto& [k, e] : images_) ages.push_back(e.lastUse);
-    // Keep the most recently used three quarters.
-    auto cut = ages.begin() + long(ages.size() / 4);
-    std::nth_element(ages.begin(), cut, ages.end());
-    uint64_t limit = *cut;
-    for (auto it = images_.begin(); it != images_.end();) {
-        if (it->second.lastUse < limit) it = images_.erase(it);
-        else ++it;
+    if (images_.size() <= kMaxCached && bytes_ <= kCachedBytesBudget) return;
+    std::vector<std::pair<uint64_t, Key>> byAge;
+    byAge.reserve(images_.size());
+    for (auto& [k, e] : images_) byAge.emplace_back(e.lastUse, k);
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Keep the most recently used three quarters of either limit.
+    for (const auto& [use, key] : byAge) {
+        if (images_.size() <= kMaxCached / 4 * 3 && bytes_ <= kCachedBytesBudget / 4 * 3) break;
+        auto it = images_.find(key);
+        bytes_ -= it->second.bytes;
+        images_.erase(it);
     }
 }
 
@@ -151,6 +151,9 @@ TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& s
 void TextSystem::upload(Entry& e) {
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, e.prepared.get()));
     if (e.texture) SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    bytes_ -= e.bytes;
+    e.bytes = e.texture ? size_t(e.prepared->w) * size_t(e.prepared->h) * 4 : 0;
+    bytes_ += e.bytes;
     e.prepared.reset();
 }
 

@@ -64,8 +64,11 @@ public:
     // The font that draws this text, with its script and direction set for shaping; null without fonts.
     TTF_Font* fontFor(std::string_view text, bool bold, int pixelSize);
     size_t cachedCount() const { return images_.size(); }
+    size_t cachedBytes() const { return bytes_; }
 
     static constexpr size_t kMaxCached = 384;
+    // Counters and timers make a new text every second: past either limit the least recently drawn go.
+    static constexpr size_t kCachedBytesBudget = size_t(6) << 20;
 
 private:
     struct FontCloser {
@@ -80,6 +83,7 @@ private:
         int w = 0, h = 0;
         SDL_Point fillAt{0, 0};
         uint64_t lastUse = 0;
+        size_t bytes = 0;  // of the texture
     };
     using Key = std::tuple<std::string, bool, int, int, int, int, TextDecoration>;
 
@@ -92,6 +96,7 @@ private:
     const Resources& resources_;
     bool ready_ = false;
     uint64_t uses_ = 0;
+    size_t bytes_ = 0;
     std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
     std::map<Key, Entry> images_;
 };

@@ -151,6 +151,24 @@ TEST_P(SoundFile, IsAudibleLevelledAndClean) {
 INSTANTIATE_TEST_SUITE_P(EveryClip, SoundFile, ::testing::ValuesIn(kClips),
                          [](const ::testing::TestParamInfo<Clip>& clip) { return std::string(clip.param.name); });
 
+// With no device the music is not decoded, only measured: its length must be the decoded one, since
+// that length times the music's loop and its end.
+TEST(SoundLength, TheMusicMeasuredAloneIsAsLongAsDecoded) {
+    eng::Resources resources(PIROUELLE_TEST_ASSETS);
+    auto file = resources.soundFile("music");
+    ASSERT_TRUE(file);
+    eng::PcmSound whole, measured;
+    std::string error;
+    ASSERT_TRUE(eng::loadPcm(*file, whole, error)) << error;
+    ASSERT_TRUE(eng::loadPcm(*file, measured, error, eng::PcmRead::LengthOnly)) << error;
+    EXPECT_TRUE(measured.samples.empty());
+    EXPECT_EQ(measured.frames, whole.frames);
+    EXPECT_EQ(whole.samples.size(), whole.frames * size_t(whole.channels));
+    EXPECT_EQ(measured.channels, whole.channels);
+    EXPECT_EQ(measured.rate, whole.rate);
+    EXPECT_GT(measured.seconds(), 10.0);
+}
+
 // The loop check itself must catch a click, or the tests above prove nothing.
 TEST(SoundLoopCheck, FlagsAJumpAtTheSeam) {
     Sound s;

@@ -4,7 +4,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
+#include <cstdint>
 #include <fstream>
+#include <set>
+#include <thread>
 
 #include "platform/render/pixel_cache.h"
 #include "platform/render/qoi_file.h"
@@ -42,6 +47,14 @@ struct CacheFolder {
     }
     std::vector<PixelCache::Entry> entries;
 };
+
+// The picture's own file: a square of one colour.
+void writeSquarePicture(const fs::path& dir, const std::string& path, const char* fill) {
+    fs::create_directories((dir / "Resources" / path).parent_path());
+    std::ofstream(dir / "Resources" / (path + ".svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" width="10" height="10">)"
+        << R"(<rect width="10" height="10" fill=")" << fill << R"("/></svg>)";
+}
 
 TEST(PixelCache, FindsTheRasterOfTheSizeAskedOrTheNearestLargerOfItsShape) {
     CacheFolder f;
@@ -107,13 +120,66 @@ TEST(PixelCache, AWindowSmallerThanTheDesignGetsRastersShrunkToItButNeverBelowAD
     EXPECT_EQ(whole->w, 300);
 }
 
+// Polls until the decoded rasters waiting stop changing.
+size_t settledAheadBytes(const PixelCache& cache) {
+    size_t last = SIZE_MAX;
+    for (int i = 0; i < 200 && cache.aheadBytes() != last; ++i) {
+        last = cache.aheadBytes();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return cache.aheadBytes();
+}
+
+// A scene whose first frames draw more than the budget: the workers stop ahead of the draws and go on as
+// the draws take, and every raster still comes out whole; one already drawn from is not decoded again.
+TEST(PixelCache, RastersDecodedAheadStayWithinTheirBudgetAndSkipWhatIsHeld) {
+    CacheFolder f;
+    constexpr int kSide = 512;  // 1 MB a raster
+    constexpr int kCount = int(PixelCache::kAheadBudget >> 20) * 2;
+    for (int i = 0; i < kCount; ++i) f.add("A", "p/" + std::to_string(i), kSide, kSide, 0xff000000u + Uint32(i));
+    PixelCache cache(f.dir);
+    const size_t one = size_t(kSide) * kSide * 4;
+    cache.prefetch("A", {{"p/0", kSide, kSide}});
+    const size_t waiting = settledAheadBytes(cache);
+    EXPECT_LE(waiting, PixelCache::kAheadBudget + 3 * one) << "at most one more a worker";
+    EXPECT_GE(waiting, PixelCache::kAheadBudget);
+    for (int i = 1; i < kCount; ++i) {
+        eng::SurfacePtr s = cache.take("p/" + std::to_string(i), kSide, kSide, {kSide, kSide});
+        ASSERT_TRUE(s) << i;
+        EXPECT_EQ(pixel(*s, kSide - 1, kSide - 1), 0xff000000u + Uint32(i));
+    }
+    EXPECT_EQ(settledAheadBytes(cache), 0u) << "the held raster was never decoded";
+}
+
+// What the prefetch of a scene is told to skip: the build's rasters live textures were made from.
+TEST(PixelCache, TheSpriteCacheNamesTheBuildsRastersItDrawsFrom) {
+    testing_support::SdlSession sdl;
+    CacheFolder f;
+    writeSquarePicture(f.dir, "t/blue", "#0000ff");
+    const fs::path cacheDir = f.dir / "Cache";
+    ASSERT_TRUE(eng::writeQoi(PixelCache::fileFor(cacheDir, "t/blue", 40, 40), *filled(40, 40, 0xff0000ff)));
+    ASSERT_TRUE(PixelCache::writeIndex(cacheDir, {{"S", "t/blue", 40, 40}}));
+    PixelCache cache(cacheDir);
+    eng::Resources resources(f.dir);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        eng::SpriteCache sprites(renderer, resources, &cache);
+        ASSERT_TRUE(sprites.texture("t/blue", 39, 39));  // drawn a hair smaller, from the 40 x 40 raster
+        ASSERT_TRUE(sprites.texture("t/blue", 10, 10));  // no raster that small: from the file
+        const std::set<PixelCache::Key> held{{"t/blue", 40, 40}};
+        EXPECT_EQ(sprites.prebuiltInUse(), held);
+        sprites.clear();
+        EXPECT_TRUE(sprites.prebuiltInUse().empty());
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 TEST(PixelCache, ADamagedFolderFallsBackToThePicturesOwnFile) {
     testing_support::SdlSession sdl;
     CacheFolder f;
-    fs::create_directories(f.dir / "Resources/t");
-    std::ofstream(f.dir / "Resources/t/green.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" width="10" height="10">)"
-           R"(<rect width="10" height="10" fill="#00ff00"/></svg>)";
+    writeSquarePicture(f.dir, "t/green", "#00ff00");
     const fs::path cacheDir = f.dir / "Cache";
     fs::create_directories(cacheDir / "t");
     // A truncated file, one of the wrong size, and index lines that reach outside the folder.
@@ -131,7 +197,7 @@ TEST(PixelCache, ADamagedFolderFallsBackToThePicturesOwnFile) {
     {
         eng::SpriteCache sprites(renderer, resources, &cache);
         for (int size : {40, 30}) {
-            SDL_Surface* s = sprites.surface("t/green", size, size);
+            eng::SurfacePtr s = sprites.rasterOnce("t/green", size, size);
             ASSERT_TRUE(s) << size;
             EXPECT_EQ(s->w, size);
             EXPECT_EQ(pixel(*s, size / 2, size / 2), 0xff00ff00u) << size;

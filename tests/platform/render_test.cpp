@@ -33,6 +33,10 @@ std::filesystem::path writeTestArt() {
     std::ofstream(dir / "Resources/t/halves.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
            R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#00ff00"/></svg>)";
+    // A paper-doll layer: a small red patch off the middle of a clear canvas.
+    std::ofstream(dir / "Resources/t/patch.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
+           R"(<rect x="10" y="60" width="30" height="30" fill="#ff0000"/></svg>)";
     return dir;
 }
 
@@ -230,6 +234,39 @@ TEST_F(RenderTest, SpriteGroupDrawsItsLayersAsTheyWouldDrawThemselves) {
     }
 }
 
+// A layer covering a little of its canvas keeps only that little, and composes, flipped or not, to the
+// picture it draws by itself.
+TEST_F(RenderTest, ALayerKeepsOnlyItsVisiblePartAndComposesWhole) {
+    eng::SpriteCache& cache = t.engine.renderer().sprites();
+    const eng::SpriteCache::LayerRaster r = cache.layerRaster("t/patch", 400, 400);
+    ASSERT_NE(r.part, nullptr);
+    EXPECT_EQ(r.size.x, 400);
+    EXPECT_NEAR(r.offset.x, 40, 1);
+    EXPECT_NEAR(r.offset.y, 240, 1);
+    EXPECT_NEAR(r.part->w, 120, 2);
+    EXPECT_NEAR(r.part->h, 120, 2);
+    EXPECT_EQ(cache.surfaceBytes(), size_t(r.part->h) * size_t(r.part->pitch));
+
+    auto& figure = t.engine.scenes().create("figure");
+    auto& patch = figure.createChild("patch").add<eng::SpriteRenderer>("t/patch");
+    patch.size = {3, 3};
+    auto& group = figure.add<eng::SpriteGroup>();
+    // In the figure's frame (y up): inside the patch, its flipped places, and the clear rest.
+    const eng::Vec2 probes[] = {{-0.75f, -0.75f}, {0.75f, -0.75f}, {-0.75f, 0.75f}, {0.75f, 0.75f}, {0, 0}};
+    for (int flips = 0; flips < 4; ++flips) {
+        patch.flipX = flips & 1;
+        patch.flipY = flips & 2;
+        group.setEnabled(false);
+        Frame alone(t.engine);
+        group.setEnabled(true);
+        Frame grouped(t.engine);
+        for (eng::Vec2 p : probes) {
+            const float x = 540 + p.x * kPpu, y = 960 - p.y * kPpu;
+            EXPECT_TRUE(looksLike(grouped.at(x, y), alone.at(x, y), 6)) << "flips " << flips << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
 // The kept picture follows its layers: a new tint, a hidden layer, a layer turned on its own.
 TEST_F(RenderTest, SpriteGroupShowsEveryChangeOfItsLayers) {
     auto& figure = t.engine.scenes().create("figure");
@@ -253,14 +290,14 @@ TEST_F(RenderTest, SpriteGroupShowsEveryChangeOfItsLayers) {
 TEST_F(RenderTest, RastersForComposingStayWithinTheirBudget) {
     eng::SpriteCache& cache = t.engine.renderer().sprites();
     for (int i = 0; i < 40; ++i) {
-        SDL_Surface* s = cache.surface(i % 2 ? "t/white" : "t/halves", 1000 + i, 1000 + i);
-        ASSERT_NE(s, nullptr);
-        EXPECT_NEAR(s->w, 1000 + i, 2);
+        eng::SpriteCache::LayerRaster r = cache.layerRaster(i % 2 ? "t/white" : "t/halves", 1000 + i, 1000 + i);
+        ASSERT_NE(r.part, nullptr);
+        EXPECT_NEAR(r.part->w, 1000 + i, 2);
         EXPECT_LE(cache.surfaceBytes(), eng::SpriteCache::kSurfaceBudget);
     }
     EXPECT_GT(cache.surfaceBytes(), eng::SpriteCache::kSurfaceBudget / 2);
-    SDL_Surface* again = cache.surface("t/white", 1039, 1039);
-    EXPECT_EQ(again, cache.surface("t/white", 1039, 1039)) << "a recent raster is kept";
+    SDL_Surface* again = cache.layerRaster("t/white", 1039, 1039).part;
+    EXPECT_EQ(again, cache.layerRaster("t/white", 1039, 1039).part) << "a recent raster is kept";
 }
 
 // A picture drawn at one size gets exactly that size; one drawn at ever new sizes stays within the
@@ -276,8 +313,11 @@ TEST_F(RenderTest, TexturesComeAtTheirSizeAndStayWithinBudgetButForWhatIsOnScree
     EXPECT_EQ(width(cache.texture("t/white", 1000, 1000)), 1000);
     for (int i = 0; i < 40; ++i) {
         cache.beginFrame();
-        ASSERT_NE(cache.texture("t/halves", 1000 + 30 * i, 1000 + 30 * i), nullptr);
-        EXPECT_LE(cache.textureBytes(), eng::SpriteCache::kTextureBudget);
+        SDL_Texture* drawn = cache.texture("t/halves", 1000 + 30 * i, 1000 + 30 * i);
+        ASSERT_NE(drawn, nullptr);
+        // The budget may hold less than this one large texture, which is on screen.
+        const size_t drawnBytes = size_t(width(drawn)) * size_t(width(drawn)) * 4;
+        EXPECT_LE(cache.textureBytes(), std::max(eng::SpriteCache::kTextureBudget, drawnBytes));
     }
     cache.beginFrame();
     std::vector<SDL_Texture*> onScreen;
@@ -292,7 +332,8 @@ TEST_F(RenderTest, AMissingPictureIsLoggedOncePerPath) {
     ::testing::internal::CaptureStderr();
     for (int size : {10, 300, 301, 10}) {
         EXPECT_EQ(cache.texture("t/gone", size, size), nullptr);
-        EXPECT_EQ(cache.surface("t/gone", size, size), nullptr);
+        EXPECT_EQ(cache.layerRaster("t/gone", size, size).part, nullptr);
+        EXPECT_EQ(cache.rasterOnce("t/gone", size, size), nullptr);
     }
     cache.clear();
     cache.texture("t/gone", 50, 50);

@@ -459,6 +459,23 @@ TEST_F(UiTest, DevanagariIsShapedAndCyrillicHasEveryGlyph) {
     EXPECT_GT(size.y, 40);
 }
 
+// A timer shows a new text every second for as long as the game runs: the cached texts stay within their
+// memory budget, while the text just drawn stays cached.
+TEST_F(UiTest, CachedTextsStayWithinTheirBudget) {
+    eng::TextSystem& text = t.engine.renderer().text();
+    ASSERT_TRUE(text.ready());
+    const eng::TextStyle big{160, true};
+    for (int second = 0; second < 300; ++second) {
+        const std::string shown = std::to_string(second / 60) + ":" + std::to_string(100 + second % 60).substr(1);
+        const eng::TextImage drawn = text.render(shown, big);
+        ASSERT_NE(drawn.texture, nullptr) << shown;
+        EXPECT_LE(text.cachedBytes(), eng::TextSystem::kCachedBytesBudget + size_t(drawn.w) * size_t(drawn.h) * 4);
+        EXPECT_EQ(text.render(shown, big).texture, drawn.texture) << shown;
+    }
+    EXPECT_GT(text.cachedBytes(), eng::TextSystem::kCachedBytesBudget / 2);
+    EXPECT_LE(text.cachedCount(), eng::TextSystem::kMaxCached);
+}
+
 TEST_F(UiTest, TextWrapsAndBestFitShrinksToTheRectangle) {
     GameObject& o = element(canvas, "txt", UiRect::centered(540, 960, 300, 120));
     auto& label = o.add<eng::Text>("Un texte assez long pour passer à la ligne plusieurs fois", 48);
