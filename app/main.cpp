@@ -51,6 +51,15 @@ std::filesystem::path defaultAssets() {
     return PIROUELLE_DEFAULT_ASSETS;
 }
 
+// Pictures are decoded on worker threads in large buffers: mapped and unmapped whole, they go back to the
+// system when freed instead of staying in the threads' heaps. Not before the first frame: the graphics
+// driver's own start makes many such buffers, and fresh mappings would slow it.
+void mapLargeBuffersWhole() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 // One frame of real-time play: events, the frame's step from the clock, drawing.
 class RealTimeFrames {
 public:
@@ -89,7 +98,10 @@ private:
 };
 
 int runRealTime(eng::Engine& engine) {
-    RealTimeFrames frames(engine, [&engine] { pirouelle::setWindowIcon(engine); });
+    RealTimeFrames frames(engine, [&engine] {
+        mapLargeBuffersWhole();
+        pirouelle::setWindowIcon(engine);
+    });
     while (!engine.quitRequested()) {
         frames.play();
         if (engine.config().headless) SDL_Delay(16);
@@ -126,7 +138,10 @@ int play(eng::Engine& engine, const pirouelle::Options& options) {
     engine.scenes().load(engine.config().firstScene);
     engine.scenes().applyPendingLoad();
     engine.renderer().openGraphics();
-    if (!options.script.empty() || options.driver) pirouelle::setWindowIcon(engine);
+    if (!options.script.empty() || options.driver) {
+        mapLargeBuffersWhole();
+        pirouelle::setWindowIcon(engine);
+    }
     if (!options.script.empty()) {
         std::ifstream in(options.script);
         if (!in) {
@@ -147,11 +162,6 @@ int play(eng::Engine& engine, const pirouelle::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // Pictures are decoded on worker threads in large buffers: mapped and unmapped whole, they go back to
-    // the system when freed instead of staying in the threads' heaps.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     std::string error;
     auto options = pirouelle::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
