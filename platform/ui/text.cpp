@@ -21,21 +21,43 @@ float Text::drawnFontSize(TextSystem& system, float outputScale) const {
     int top = int(std::lround(fontSize * outputScale));
     if (!bestFit || text.empty()) return top / outputScale;
     Rect r = rect();
+    const FitQuery query{&system, text, fontSize, minFontSize, outputScale, r.w, r.h, bold, wrap, int(alignX)};
+    if (fitted_ && fitted_->first == query) return fitted_->second;
+    const float size = std::max(fittedPixelSize(system, outputScale, top), 1) / outputScale;
+    fitted_.emplace(query, size);
+    return size;
+}
+
+int Text::fittedPixelSize(TextSystem& system, float outputScale, int top) const {
+    Rect r = rect();
     int maxW = int(std::ceil(r.w * outputScale)), maxH = int(std::ceil(r.h * outputScale));
-    auto fits = [&](int px) {
+    // How far past the rectangle the text reaches at a size: at most 1 when it fits.
+    auto overflow = [&](int px) {
         SDL_Point s = system.measure(text, style(px, outputScale));
-        return s.x <= maxW && s.y <= maxH;
+        return std::max(maxW > 0 ? double(s.x) / maxW : 1e9, maxH > 0 ? double(s.y) / maxH : 1e9);
     };
     int lo = std::max(1, int(std::lround(minFontSize * outputScale)));
-    if (top <= lo || fits(top)) return std::max(top, 1) / outputScale;
-    // The largest size that fits, by halving the range between the smallest and the asked-for size.
-    int hi = top;
-    while (hi - lo > 1) {
-        int mid = (lo + hi) / 2;
-        if (fits(mid)) lo = mid;
-        else hi = mid;
+    if (top <= lo) return top;
+    double reach = overflow(top);
+    if (reach <= 1) return top;
+    // The largest size that fits, between the smallest (taken when nothing fits) and the asked-for size.
+    // Text grows about in proportion to its size, so each measure predicts where the edge is; a guess that
+    // narrows the range less than halving would is followed by a halving step. Each new size measured
+    // lays the text out again, so few steps make a quick first frame.
+    int fits = lo, fails = top, guessAt = top;
+    bool halve = false;
+    while (fails - fits > 1) {
+        const int span = fails - fits;
+        int px = halve ? (fits + fails) / 2 : int(std::floor(guessAt / reach));
+        if (!halve && px == guessAt) px += reach <= 1 ? 1 : -1;
+        px = std::clamp(px, fits + 1, fails - 1);
+        reach = overflow(px);
+        guessAt = px;
+        if (reach <= 1) fits = px;
+        else fails = px;
+        halve = !halve && (fails - fits) * 2 > span;
     }
-    return lo / outputScale;
+    return fits;
 }
 
 Vec2 Text::preferredSize(TextSystem& system, float outputScale) const {
