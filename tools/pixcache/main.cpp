@@ -22,6 +22,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/resources/resources.h"
+#include "platform/time/clock.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,8 @@ namespace {
 
 // The frames after a load whose pictures are made ahead: the first frame and the opening animations.
 constexpr int kFramesPerScene = 30;
+// Long enough away for every need of the girl to show.
+constexpr double kAway = 3 * 24 * 3600.0;
 
 std::string fingerprint(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -80,6 +83,19 @@ struct Recorder {
     }
 };
 
+void recordScene(eng::Engine& engine, Recorder& recorder, const std::string& scene) {
+    recorder.scene = scene;
+    engine.scenes().load(scene);
+    engine.scenes().applyPendingLoad();
+    for (int f = 0; f < kFramesPerScene; ++f) {
+        engine.runFrame(1.0f / 60);
+        // Only the pictures asked for matter, not the frame: drawn into one pixel, it costs little.
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_RenderSetClipRect(engine.renderer().sdl(), &pixel);
+        engine.draw();
+    }
+}
+
 void removeUnlisted(const fs::path& cache, const std::vector<eng::PixelCache::Entry>& entries) {
     std::set<fs::path> listed;
     for (auto& e : entries) listed.insert(eng::PixelCache::fileFor(cache, e.path, e.w, e.h));
@@ -122,17 +138,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> scenes = engine.scenes().sceneNames();
         std::erase(scenes, "StartScene");
         scenes.insert(scenes.begin(), "StartScene");  // the game's first scene, as a player opens it
-        for (const std::string& scene : scenes) {
-            recorder.scene = scene;
-            engine.scenes().load(scene);
-            engine.scenes().applyPendingLoad();
-            for (int f = 0; f < kFramesPerScene; ++f) {
-                engine.runFrame(1.0f / 60);
-                // Only the pictures asked for matter, not the frame: drawn into one pixel, it costs little.
-                const SDL_Rect pixel{0, 0, 1, 1};
-                SDL_RenderSetClipRect(engine.renderer().sdl(), &pixel);
-                engine.draw();
-            }
+        // A first start, then the return of a player away for days: the girl sad and in need of a wash.
+        for (bool returning : {false, true}) {
+            if (returning) engine.clock().advance(kAway);
+            for (const std::string& scene : scenes) recordScene(engine, recorder, scene);
         }
     }
     SDL_Quit();
