@@ -31,31 +31,40 @@ float Text::drawnFontSize(TextSystem& system, float outputScale) const {
 int Text::fittedPixelSize(TextSystem& system, float outputScale, int top) const {
     Rect r = rect();
     int maxW = int(std::ceil(r.w * outputScale)), maxH = int(std::ceil(r.h * outputScale));
-    // How far past the rectangle the text reaches at a size: at most 1 when it fits.
-    auto overflow = [&](int px) {
+    // How far past the rectangle the text reaches at a size (at most 1 when it fits), and the size at which
+    // it would about fit: lines of one size shrink with it, while wrapped lines also grow fewer, so their
+    // block shrinks about with the square of the size.
+    struct Measure {
+        double reach, edge;
+    };
+    auto measure = [&](int px) {
         SDL_Point s = system.measure(text, style(px, outputScale));
-        return std::max(maxW > 0 ? double(s.x) / maxW : 1e9, maxH > 0 ? double(s.y) / maxH : 1e9);
+        const double across = maxW > 0 ? double(s.x) / maxW : 1e9, down = maxH > 0 ? double(s.y) / maxH : 1e9;
+        if (!wrap) return Measure{std::max(across, down), px / std::max(across, down)};
+        // Wrapped text is as wide as its wrap: only its height tells the size.
+        TTF_Font* font = system.fontFor(text, bold, px);
+        const bool lines = font && s.y > TTF_FontLineSkip(font) * 3 / 2;
+        return Measure{std::max(across, down), px / (lines ? std::sqrt(down) : down)};
     };
     int lo = std::max(1, int(std::lround(minFontSize * outputScale)));
     if (top <= lo) return top;
-    double reach = overflow(top);
-    if (reach <= 1) return top;
+    Measure at = measure(top);
+    if (at.reach <= 1) return top;
     // The largest size that fits, between the smallest (taken when nothing fits) and the asked-for size.
-    // Text grows about in proportion to its size, so each measure predicts where the edge is; a guess that
-    // narrows the range less than halving would is followed by a halving step. Each new size measured
-    // lays the text out again, so few steps make a quick first frame.
-    int fits = lo, fails = top, guessAt = top;
-    bool halve = false;
+    // Each measure predicts where the edge is; after three guesses that each narrowed the range less than
+    // halving would, a halving step. Each new size lays the text out again, so few steps make a quick frame.
+    int fits = lo, fails = top, guessAt = top, slow = 0;
     while (fails - fits > 1) {
         const int span = fails - fits;
-        int px = halve ? (fits + fails) / 2 : int(std::floor(guessAt / reach));
-        if (!halve && px == guessAt) px += reach <= 1 ? 1 : -1;
+        const bool halve = slow >= 3;
+        int px = halve ? (fits + fails) / 2 : int(std::floor(at.edge));
+        if (!halve && px == guessAt) px += at.reach <= 1 ? 1 : -1;
         px = std::clamp(px, fits + 1, fails - 1);
-        reach = overflow(px);
+        at = measure(px);
         guessAt = px;
-        if (reach <= 1) fits = px;
+        if (at.reach <= 1) fits = px;
         else fails = px;
-        halve = !halve && (fails - fits) * 2 > span;
+        slow = halve ? 0 : (fails - fits) * 2 > span ? slow + 1 : 0;
     }
     return fits;
 }
