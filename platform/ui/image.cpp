@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/render/turned_copy.h"
 
 namespace eng {
 
@@ -108,7 +109,8 @@ void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
     src.h = std::max(1, int(std::lround(th * y1)) - src.y);
     SDL_SetTextureColorMod(tex, colorChannel(c.r), colorChannel(c.g), colorChannel(c.b));
     SDL_SetTextureAlphaMod(tex, colorChannel(c.a));
-    SDL_RenderCopyExF(ctx.sdl, tex, &src, &dst, angle, &centre, SDL_FLIP_NONE);
+    if (angle == 0) SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);
+    else copyTurned(ctx.sdl, tex, &src, dst, angle, &centre);
 }
 
 void Image::drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {

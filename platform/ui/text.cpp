@@ -21,21 +21,52 @@ float Text::drawnFontSize(TextSystem& system, float outputScale) const {
     int top = int(std::lround(fontSize * outputScale));
     if (!bestFit || text.empty()) return top / outputScale;
     Rect r = rect();
+    const FitQuery query{&system, text, fontSize, minFontSize, outputScale, r.w, r.h, bold, wrap, int(alignX)};
+    if (fitted_ && fitted_->first == query) return fitted_->second;
+    const float size = std::max(fittedPixelSize(system, outputScale, top), 1) / outputScale;
+    fitted_.emplace(query, size);
+    return size;
+}
+
+int Text::fittedPixelSize(TextSystem& system, float outputScale, int top) const {
+    Rect r = rect();
     int maxW = int(std::ceil(r.w * outputScale)), maxH = int(std::ceil(r.h * outputScale));
-    auto fits = [&](int px) {
+    // How far past the rectangle the text reaches at a size (at most 1 when it fits), and the size at which
+    // it would about fit: lines of one size shrink with it, while wrapped lines also grow fewer, so their
+    // block shrinks about with the square of the size.
+    struct Measure {
+        double reach, edge;
+    };
+    auto measure = [&](int px) {
         SDL_Point s = system.measure(text, style(px, outputScale));
-        return s.x <= maxW && s.y <= maxH;
+        const double across = maxW > 0 ? double(s.x) / maxW : 1e9, down = maxH > 0 ? double(s.y) / maxH : 1e9;
+        if (!wrap) return Measure{std::max(across, down), px / std::max(across, down)};
+        // Wrapped text is as wide as its wrap: only its height tells the size.
+        TTF_Font* font = system.fontFor(text, bold, px);
+        const bool lines = font && s.y > TTF_FontLineSkip(font) * 3 / 2;
+        return Measure{std::max(across, down), px / (lines ? std::sqrt(down) : down)};
     };
     int lo = std::max(1, int(std::lround(minFontSize * outputScale)));
-    if (top <= lo || fits(top)) return std::max(top, 1) / outputScale;
-    // The largest size that fits, by halving the range between the smallest and the asked-for size.
-    int hi = top;
-    while (hi - lo > 1) {
-        int mid = (lo + hi) / 2;
-        if (fits(mid)) lo = mid;
-        else hi = mid;
+    if (top <= lo) return top;
+    Measure at = measure(top);
+    if (at.reach <= 1) return top;
+    // The largest size that fits, between the smallest (taken when nothing fits) and the asked-for size.
+    // Each measure predicts where the edge is; after three guesses that each narrowed the range less than
+    // halving would, a halving step. Each new size lays the text out again, so few steps make a quick frame.
+    int fits = lo, fails = top, guessAt = top, slow = 0;
+    while (fails - fits > 1) {
+        const int span = fails - fits;
+        const bool halve = slow >= 3;
+        int px = halve ? (fits + fails) / 2 : int(std::floor(at.edge));
+        if (!halve && px == guessAt) px += at.reach <= 1 ? 1 : -1;
+        px = std::clamp(px, fits + 1, fails - 1);
+        at = measure(px);
+        guessAt = px;
+        if (at.reach <= 1) fits = px;
+        else fails = px;
+        slow = halve ? 0 : (fails - fits) * 2 > span ? slow + 1 : 0;
     }
-    return lo / outputScale;
+    return fits;
 }
 
 Vec2 Text::preferredSize(TextSystem& system, float outputScale) const {

@@ -1,6 +1,8 @@
 #pragma once
 // An interface text: UTF-8, laid out in its rectangle, shaped for its script (see text/text_system.h).
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/text/text_system.h"
 #include "platform/ui/graphic.h"
@@ -53,6 +55,17 @@ private:
     TextStyle style(int pixelSize, float outputScale) const;
     void blit(DrawContext& ctx, const TextImage& img, Vec2 topLeft, Color c) const;
     TextDecoration decoration(Color drawn, float outputScale) const;
+    int fittedPixelSize(TextSystem& system, float outputScale, int top) const;
+    // The best-fit size found for the last text and rectangle, so later frames measure nothing.
+    struct FitQuery {
+        const TextSystem* system;
+        std::string text;
+        float fontSize, minFontSize, outputScale, w, h;
+        bool bold, wrap;
+        int align;
+        bool operator==(const FitQuery&) const = default;
+    };
+    mutable std::optional<std::pair<FitQuery, float>> fitted_;
 };
 
 }  // namespace eng

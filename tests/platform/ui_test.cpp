@@ -476,6 +476,42 @@ TEST_F(UiTest, CachedTextsStayWithinTheirBudget) {
     EXPECT_LE(text.cachedCount(), eng::TextSystem::kMaxCached);
 }
 
+// Best fit takes the largest size at which the text fits its box, for short and long, wrapped and single
+// lines, boxes bound by width or by height, and boxes nothing fits (the smallest size then).
+TEST_F(UiTest, BestFitTakesTheLargestSizeThatFits) {
+    struct Case { const char* text; float w, h; bool wrap; };
+    const Case cases[] = {
+        {"120", 190, 70, true},
+        {"Find the Pairs", 341, 59, true},
+        {"Flip two cards at a time and find all the matching pairs before time runs out!", 474, 268, true},
+        {"Найдите все пары карточек, пока не кончилось время", 300, 400, true},
+        {"A long label on one line", 200, 300, false},
+        {"Nothing fits here at all", 20, 10, true},
+        {"स्तर पूरा हुआ", 150, 60, true},
+    };
+    eng::TextSystem& system = t.engine.renderer().text();
+    for (const Case& c : cases) {
+        GameObject& o = element(canvas, c.text, UiRect::centered(540, 960, c.w, c.h));
+        auto& label = o.add<eng::Text>(c.text, 80);
+        label.bestFit = true;
+        label.wrap = c.wrap;
+        label.minFontSize = 30;
+        const int px = int(std::lround(label.drawnFontSize(system, 1)));
+        auto fits = [&](int size) {
+            eng::TextStyle st{size};
+            st.wrapWidth = c.wrap ? int(c.w) : 0;
+            st.align = eng::LineAlign::Centre;
+            SDL_Point s = system.measure(c.text, st);
+            return s.x <= int(std::ceil(c.w)) && s.y <= int(std::ceil(c.h));
+        };
+        int best = 30;
+        for (int size = 31; size <= 80; ++size)
+            if (fits(size)) best = size;
+        EXPECT_EQ(px, best) << c.text;
+        EXPECT_EQ(label.drawnFontSize(system, 1), px) << "asked again, the same";
+    }
+}
+
 TEST_F(UiTest, TextWrapsAndBestFitShrinksToTheRectangle) {
     GameObject& o = element(canvas, "txt", UiRect::centered(540, 960, 300, 120));
     auto& label = o.add<eng::Text>("Un texte assez long pour passer à la ligne plusieurs fois", 48);

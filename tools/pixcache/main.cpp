@@ -22,6 +22,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/resources/resources.h"
+#include "platform/time/clock.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,8 @@ namespace {
 
 // The frames after a load whose pictures are made ahead: the first frame and the opening animations.
 constexpr int kFramesPerScene = 30;
+// Long enough away for every need of the girl to show.
+constexpr double kAway = 3 * 24 * 3600.0;
 
 std::string fingerprint(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -69,16 +72,33 @@ struct Recorder {
     std::string scene;
     std::vector<eng::PixelCache::Entry> entries;
     std::set<std::tuple<std::string, std::string, int, int>> seen;
+    std::set<fs::path> written;
     int made = 0, failed = 0;
 
     void operator()(const std::string& path, SDL_Point asked, SDL_Surface& raster, bool prebuilt) {
         if (!seen.insert({scene, path, asked.x, asked.y}).second) return;
         entries.push_back({scene, path, asked.x, asked.y});
-        if (prebuilt) return;
-        if (eng::writeQoi(eng::PixelCache::fileFor(cache, path, asked.x, asked.y), raster)) ++made;
+        const fs::path file = eng::PixelCache::fileFor(cache, path, asked.x, asked.y);
+        // A picture at one size is written once, however many scenes list it.
+        if (prebuilt || !written.insert(file).second) return;
+        if (eng::writeQoi(file, raster)) ++made;
         else ++failed;
     }
 };
+
+void recordScene(eng::Engine& engine, Recorder& recorder, const std::string& scene, const std::string& listedAs,
+                 int frames) {
+    recorder.scene = listedAs;
+    engine.scenes().load(scene);
+    engine.scenes().applyPendingLoad();
+    for (int f = 0; f < frames; ++f) {
+        engine.runFrame(1.0f / 60);
+        // Only the pictures asked for matter, not the frame: drawn into one pixel, it costs little.
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_RenderSetClipRect(engine.renderer().sdl(), &pixel);
+        engine.draw();
+    }
+}
 
 void removeUnlisted(const fs::path& cache, const std::vector<eng::PixelCache::Entry>& entries) {
     std::set<fs::path> listed;
@@ -122,18 +142,12 @@ int main(int argc, char** argv) {
         std::vector<std::string> scenes = engine.scenes().sceneNames();
         std::erase(scenes, "StartScene");
         scenes.insert(scenes.begin(), "StartScene");  // the game's first scene, as a player opens it
-        for (const std::string& scene : scenes) {
-            recorder.scene = scene;
-            engine.scenes().load(scene);
-            engine.scenes().applyPendingLoad();
-            for (int f = 0; f < kFramesPerScene; ++f) {
-                engine.runFrame(1.0f / 60);
-                // Only the pictures asked for matter, not the frame: drawn into one pixel, it costs little.
-                const SDL_Rect pixel{0, 0, 1, 1};
-                SDL_RenderSetClipRect(engine.renderer().sdl(), &pixel);
-                engine.draw();
-            }
-        }
+        for (const std::string& scene : scenes) recordScene(engine, recorder, scene, scene, kFramesPerScene);
+        // The return of a player away for days: the girl sad and in need of a wash. Listed apart, so a
+        // scene's load decodes ahead only what a first start shows; these decode when drawn, still far
+        // quicker than rasterising their art.
+        engine.clock().advance(kAway);
+        for (const std::string& scene : scenes) recordScene(engine, recorder, scene, scene + "/away", 1);
     }
     SDL_Quit();
     fs::remove_all(data);

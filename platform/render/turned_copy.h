@@ -1,0 +1,14 @@
+#pragma once
+// A texture drawn into a rectangle turned about a point, as SDL_RenderCopyExF takes them, but as two
+// textured triangles cut to the visible area. SDL's software renderer would otherwise rotate the whole
+// picture into a new one on every frame it is drawn turned.
+#include <SDL.h>
+
+namespace eng {
+
+// `angle` in degrees, clockwise on screen; `centre` relative to dst's top-left (null: its middle). The
+// texture's colour and alpha mods tint it as they would a copy.
+void copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,
+                const SDL_FPoint* centre, SDL_RendererFlip flip = SDL_FLIP_NONE);
+
+}  // namespace eng
