@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "benchmarks/fresh_data.h"
 #include "frame/game_frame_data.h"
 #include "platform/core/scene.h"
 #include "platform/driver/driver.h"
@@ -33,7 +34,7 @@ eng::EngineConfig playConfig(const std::string& scene) {
     c.fixedStep = true;
     c.audioDevice = false;
     c.assetsDir = PIROUELLE_DEFAULT_ASSETS;
-    c.dataDir = std::filesystem::temp_directory_path() / ("pirouelle-bench-" + scene);
+    c.dataDir = freshDataDir(scene);
     c.seeded = true;
     c.systemLanguage = "en";
     return c;

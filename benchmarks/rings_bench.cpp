@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/scenes.h"
+#include "benchmarks/fresh_data.h"
 #include "games/rings/ball_rotate.h"
 #include "games/rings/ring_script.h"
 #include "games/rings/rings.h"
@@ -32,7 +33,7 @@ eng::EngineConfig ringsConfig() {
     c.fixedStep = true;
     c.audioDevice = false;
     c.assetsDir = PIROUELLE_DEFAULT_ASSETS;
-    c.dataDir = std::filesystem::temp_directory_path() / "pirouelle-bench-rings";
+    c.dataDir = freshDataDir("rings");
     c.seeded = true;
     c.systemLanguage = "en";
     return c;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/scenes.h"
+#include "benchmarks/fresh_data.h"
 #include "platform/core/scene.h"
 #include "platform/engine/engine.h"
 
@@ -28,7 +29,7 @@ eng::EngineConfig config() {
     c.fixedStep = false;
     c.audioDevice = false;
     c.assetsDir = PIROUELLE_DEFAULT_ASSETS;
-    c.dataDir = std::filesystem::temp_directory_path() / "pirouelle-bench";
+    c.dataDir = freshDataDir("scenes");
     c.seeded = true;
     c.systemLanguage = "en";
     return c;
