@@ -1,10 +1,12 @@
 #include "platform/text/text_system.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/text/mixed_text.h"
+#include "platform/text/text_extent.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -37,6 +39,15 @@ int wrappedAlign(LineAlign a) {
         case LineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
         default: return TTF_WRAPPED_ALIGN_LEFT;
     }
+}
+
+// A measure lays the text out without rendering it: fitting a text tries sizes that are never drawn.
+std::optional<SDL_Point> extentUnrendered(TTF_Font* f, const std::string& text, const TextStyle& style) {
+    TTF_SetFontOutline(f, std::max(0, style.outline));
+    TTF_SetFontWrappedAlign(f, wrappedAlign(style.align));
+    const auto size = wrappedTextExtent(f, text, std::max(0, style.wrapWidth));
+    TTF_SetFontOutline(f, 0);
+    return size;
 }
 }  // namespace
 
@@ -121,8 +132,16 @@ TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& s
     e.lastUse = ++uses_;
     TTF_Font* f = text.empty() ? nullptr : fontFor(text, style.bold, style.pixelSize);
     if (!f) return e;
+    const bool mixed = needsMixedRuns(text, f);
+    if (!needTexture && !deco.any() && !mixed) {
+        if (const auto size = extentUnrendered(f, text, style)) {
+            e.w = size->x;
+            e.h = size->y;
+            return e;
+        }
+    }
     SDL_Surface* s = nullptr;
-    if (needsMixedRuns(text, f)) {
+    if (mixed) {
         s = renderMixedText(text, style, [&](Script sc) {
             TTF_Font* runFont = font(fontFileFor(sc, style.bold), style.pixelSize);
             if (runFont) TTF_SetFontScriptName(runFont, scriptTag(sc));
