@@ -52,7 +52,7 @@ eng::GameObject& ribbon(eng::GameObject& win, const std::string& name, const std
 }
 
 eng::GameObject& ribbonText(eng::GameObject& rib, const std::string& name) {
-    return ui::text(rib, name, "", 66, UiRect::centered(380, 80, 560, 96), ui::kWhite);
+    return ui::text(rib, name, "", 66, UiRect::centered(380, 70, 560, 96), ui::kWhite);
 }
 
 void buildStartPanel(eng::GameObject& main, RunFrame& f) {
