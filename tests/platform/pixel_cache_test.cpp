@@ -176,6 +176,37 @@ TEST(PixelCache, TheSpriteCacheNamesTheBuildsRastersItDrawsFrom) {
     SDL_FreeSurface(target);
 }
 
+// A panel scaling in asks for a new size every few frames, and nearby sizes come from one of the build's
+// rasters: they share its one texture instead of a copy each.
+TEST(PixelCache, NearbySizesCutFromOneRasterShareOneTexture) {
+    testing_support::SdlSession sdl;
+    CacheFolder f;
+    writeSquarePicture(f.dir, "t/blue", "#0000ff");
+    const fs::path cacheDir = f.dir / "Cache";
+    ASSERT_TRUE(eng::writeQoi(PixelCache::fileFor(cacheDir, "t/blue", 40, 40), *filled(40, 40, 0xff0000ff)));
+    ASSERT_TRUE(PixelCache::writeIndex(cacheDir, {{"S", "t/blue", 40, 40}}));
+    PixelCache cache(cacheDir);
+    eng::Resources resources(f.dir);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        eng::SpriteCache sprites(renderer, resources, &cache);
+        SDL_Texture* first = sprites.texture("t/blue", 40, 40);
+        ASSERT_TRUE(first);
+        for (int size : {39, 36, 30, 40}) EXPECT_EQ(sprites.texture("t/blue", size, size), first) << size;
+        EXPECT_EQ(sprites.textureBytes(), size_t(40) * 40 * 4);
+        SDL_Texture* fromFile = sprites.texture("t/blue", 10, 10);  // no raster that small
+        ASSERT_TRUE(fromFile);
+        EXPECT_NE(fromFile, first);
+        EXPECT_EQ(sprites.textureBytes(), size_t(40) * 40 * 4 + size_t(10) * 10 * 4);
+        sprites.clear();
+        EXPECT_EQ(sprites.textureBytes(), 0u);
+        EXPECT_TRUE(sprites.texture("t/blue", 39, 39)) << "made again after a clear";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 TEST(PixelCache, ADamagedFolderFallsBackToThePicturesOwnFile) {
     testing_support::SdlSession sdl;
     CacheFolder f;
