@@ -107,10 +107,9 @@ void SpriteCache::attach(SDL_Renderer* renderer) {
 }
 
 void SpriteCache::clear() {
-    for (auto& [k, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, s] : surfaces_) SDL_FreeSurface(s.raster.part);
     textures_.clear();
+    shared_.clear();
     surfaces_.clear();
     textureBytes_ = 0;
     surfaceBytes_ = 0;
@@ -221,19 +220,32 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     auto key = std::make_tuple(path, w, h);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUse = ++uses_;
-        return it->second.texture;
+        return it->second.texture.get();
     }
-    SDL_Texture* t = nullptr;
-    size_t bytes = 0;
+    std::shared_ptr<SDL_Texture> t;
     SDL_Point prebuilt{0, 0};
-    if (SurfacePtr s = raster(path, w, h, prebuilt)) {
-        t = SDL_CreateTextureFromSurface(renderer_, s.get());
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (t) bytes = size_t(s->w) * size_t(s->h) * 4;
-    }
-    textures_[key] = {t, ++uses_, bytes, prebuilt};
-    textureBytes_ += bytes;
+    if (SurfacePtr s = raster(path, w, h, prebuilt)) t = upload(path, prebuilt, *s);
+    SDL_Texture* drawn = t.get();
+    textures_[key] = {std::move(t), ++uses_, prebuilt};
     if (textureBytes_ > kTextureBudget) evictTextures(key);
+    return drawn;
+}
+
+std::shared_ptr<SDL_Texture> SpriteCache::upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster) {
+    const SharedKey key{path, prebuilt.x, prebuilt.y, raster.w, raster.h};
+    if (prebuilt.x > 0)
+        if (auto found = shared_.find(key); found != shared_.end())
+            if (auto t = found->second.lock()) return t;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, &raster);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    const size_t bytes = size_t(raster.w) * size_t(raster.h) * 4;
+    textureBytes_ += bytes;
+    std::shared_ptr<SDL_Texture> t(made, [this, bytes](SDL_Texture* gone) {
+        SDL_DestroyTexture(gone);
+        textureBytes_ -= bytes;
+    });
+    if (prebuilt.x > 0) shared_[key] = t;
     return t;
 }
 
@@ -260,11 +272,9 @@ void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
         if (textureBytes_ <= kTextureBudget / 4 * 3) break;
-        auto it = textures_.find(k);
-        SDL_DestroyTexture(it->second.texture);
-        textureBytes_ -= it->second.bytes;
-        textures_.erase(it);
+        textures_.erase(k);  // a texture another size still shares stays
     }
+    std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -71,11 +72,15 @@ private:
     PixelCache* pixels_;
     RasterWatch watch_;
     struct CachedTexture {
-        SDL_Texture* texture = nullptr;
+        std::shared_ptr<SDL_Texture> texture;
         uint64_t lastUse = 0;
-        size_t bytes = 0;
         SDL_Point prebuilt{0, 0};
     };
+    // Nearby sizes of a picture are often cut from one of the build's rasters, which comes out the same
+    // for each: they share one texture. By path, the raster's size and the texture's size.
+    using SharedKey = std::tuple<std::string, int, int, int, int>;
+    std::shared_ptr<SDL_Texture> upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster);
+    std::map<SharedKey, std::weak_ptr<SDL_Texture>> shared_;
     // Sizes change while pictures scale in and out: the least recently drawn go past a memory budget.
     void evictTextures(const std::tuple<std::string, int, int>& keep);
     std::map<std::tuple<std::string, int, int>, CachedTexture> textures_;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -151,20 +152,30 @@ TEST(PixelCache, RastersDecodedAheadStayWithinTheirBudgetAndSkipWhatIsHeld) {
     EXPECT_EQ(settledAheadBytes(cache), 0u) << "the held raster was never decoded";
 }
 
-// What the prefetch of a scene is told to skip: the build's rasters live textures were made from.
-TEST(PixelCache, TheSpriteCacheNamesTheBuildsRastersItDrawsFrom) {
+// A blue square picture with one 40 x 40 raster of it from the build, drawn on a software renderer.
+struct BlueSquareWithRaster {
     testing_support::SdlSession sdl;
     CacheFolder f;
-    writeSquarePicture(f.dir, "t/blue", "#0000ff");
-    const fs::path cacheDir = f.dir / "Cache";
-    ASSERT_TRUE(eng::writeQoi(PixelCache::fileFor(cacheDir, "t/blue", 40, 40), *filled(40, 40, 0xff0000ff)));
-    ASSERT_TRUE(PixelCache::writeIndex(cacheDir, {{"S", "t/blue", 40, 40}}));
-    PixelCache cache(cacheDir);
-    eng::Resources resources(f.dir);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    fs::path cacheDir = written(f);
+    PixelCache cache{cacheDir};
+    eng::Resources resources{f.dir};
+    eng::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{SDL_CreateSoftwareRenderer(target.get()),
+                                                                          SDL_DestroyRenderer};
+    static fs::path written(const CacheFolder& f) {
+        writeSquarePicture(f.dir, "t/blue", "#0000ff");
+        const fs::path dir = f.dir / "Cache";
+        EXPECT_TRUE(eng::writeQoi(PixelCache::fileFor(dir, "t/blue", 40, 40), *filled(40, 40, 0xff0000ff)));
+        EXPECT_TRUE(PixelCache::writeIndex(dir, {{"S", "t/blue", 40, 40}}));
+        return dir;
+    }
+};
+
+// What the prefetch of a scene is told to skip: the build's rasters live textures were made from.
+TEST(PixelCache, TheSpriteCacheNamesTheBuildsRastersItDrawsFrom) {
+    BlueSquareWithRaster scene;
     {
-        eng::SpriteCache sprites(renderer, resources, &cache);
+        eng::SpriteCache sprites(scene.renderer.get(), scene.resources, &scene.cache);
         ASSERT_TRUE(sprites.texture("t/blue", 39, 39));  // drawn a hair smaller, from the 40 x 40 raster
         ASSERT_TRUE(sprites.texture("t/blue", 10, 10));  // no raster that small: from the file
         const std::set<PixelCache::Key> held{{"t/blue", 40, 40}};
@@ -172,8 +183,26 @@ TEST(PixelCache, TheSpriteCacheNamesTheBuildsRastersItDrawsFrom) {
         sprites.clear();
         EXPECT_TRUE(sprites.prebuiltInUse().empty());
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+}
+
+// A panel scaling in asks for a new size every few frames, and nearby sizes come from one of the build's
+// rasters: they share its one texture instead of a copy each.
+TEST(PixelCache, NearbySizesCutFromOneRasterShareOneTexture) {
+    BlueSquareWithRaster scene;
+    {
+        eng::SpriteCache sprites(scene.renderer.get(), scene.resources, &scene.cache);
+        SDL_Texture* first = sprites.texture("t/blue", 40, 40);
+        ASSERT_TRUE(first);
+        for (int size : {39, 36, 30, 40}) EXPECT_EQ(sprites.texture("t/blue", size, size), first) << size;
+        EXPECT_EQ(sprites.textureBytes(), size_t(40) * 40 * 4);
+        SDL_Texture* fromFile = sprites.texture("t/blue", 10, 10);  // no raster that small
+        ASSERT_TRUE(fromFile);
+        EXPECT_NE(fromFile, first);
+        EXPECT_EQ(sprites.textureBytes(), size_t(40) * 40 * 4 + size_t(10) * 10 * 4);
+        sprites.clear();
+        EXPECT_EQ(sprites.textureBytes(), 0u);
+        EXPECT_TRUE(sprites.texture("t/blue", 39, 39)) << "made again after a clear";
+    }
 }
 
 TEST(PixelCache, ADamagedFolderFallsBackToThePicturesOwnFile) {
