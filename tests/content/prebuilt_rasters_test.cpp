@@ -64,7 +64,7 @@ TEST(PrebuiltRasters, EveryScenesFirstFrameLooksAsDrawnFromTheArt) {
         const double pixels = double(a.w) * a.h;
         EXPECT_LT(total / (pixels * 4), 0.5) << "mean difference per channel";
         EXPECT_LT(double(far) / pixels, 0.01) << "share of clearly different pixels";
-        std::printf("%s: %d pictures from the build, %d from the art; mean difference %.3f, %.3f %% far\n", scene,
+        std::printf("%s: %d pictures from the build, %d from the art; mean difference %.3f, %.3f %% far\n", scene.c_str(),
                     fromBuild.prebuilt, fromBuild.rasterised, total / (pixels * 4), 100.0 * far / pixels);
     }
 }
