@@ -31,18 +31,20 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     constexpr int kRasterWorkers = 3;
     constexpr auto kHelperLaunch = std::launch::async;
 #endif
+    // SDL's video starts before any other thread does: it reads the X locale files a character at a
+    // time, and once a process has a second thread every such read takes a lock (a start's 4 ms).
+    video_.start();
     // The audio device opens while the store, the window and the first scene are made.
     audioOpening_ = std::async(kHelperLaunch, [this] {
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     });
-    // The stored settings and the picture index are read while SDL's video starts.
+    // The stored settings and the picture index are read on a helper thread meanwhile too.
     auto files = std::async(kHelperLaunch, [this, kRasterWorkers] {
         store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
         resources_ = std::make_unique<Resources>(config_.assetsDir);
         pixels_ = std::make_unique<PixelCache>(
             config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
     });
-    video_.start();
     files.get();
     clock_ = std::make_unique<Clock>(config_.fixedStep);
     device_ = std::make_unique<Device>(config_);
