@@ -18,6 +18,7 @@
 #include "platform/resources/resources.h"
 #include "platform/routine/routine.h"
 #include "platform/store/store.h"
+#include "platform/text/ttf_library.h"
 #include "platform/time/clock.h"
 
 namespace eng {
@@ -34,8 +35,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     // SDL's video starts before any other thread does: it reads the X locale files a character at a
     // time, and once a process has a second thread every such read takes a lock (a start's 4 ms).
     video_.start();
-    // The audio device opens while the store, the window and the first scene are made.
+    // The audio device opens while the store, the window and the first scene are made; before it, on the
+    // same thread, the text library the first frame's texts need.
     audioOpening_ = std::async(kHelperLaunch, [this] {
+        ttf::open();
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     });
     // The stored settings and the picture index are read on a helper thread meanwhile too.
