@@ -41,14 +41,14 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         ttf::open();
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     });
-    // The stored settings and the picture index are read on a helper thread meanwhile too.
-    auto files = std::async(kHelperLaunch, [this, kRasterWorkers] {
-        store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
+    // The picture index is read on a helper thread while this one opens the stored settings.
+    auto pictures = std::async(kHelperLaunch, [this, kRasterWorkers] {
         resources_ = std::make_unique<Resources>(config_.assetsDir);
         pixels_ = std::make_unique<PixelCache>(
             config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
     });
-    files.get();
+    store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
+    pictures.get();
     clock_ = std::make_unique<Clock>(config_.fixedStep);
     device_ = std::make_unique<Device>(config_);
     renderer_ = std::make_unique<Renderer>(*this);
