@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <string>
-
-#include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 
 #ifdef __EMSCRIPTEN__
 // The browser build links SDL_ttf in.
@@ -25,34 +23,20 @@ constexpr const char* kLibrary = "libSDL2_ttf-2.0.0.dylib";
 constexpr const char* kLibrary = "libSDL2_ttf-2.0.so.0";
 #endif
 
-// Kept to the end of the process: fonts and surfaces it made may outlive any one owner.
-struct Library {
-    void* handle = nullptr;
-    Library() {
-        handle = SDL_LoadObject(kLibrary);
-        if (!handle) logWarn(std::string("no text (") + kLibrary + "): " + SDL_GetError());
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-};
-
 // Opened once, by whichever thread asks first (a function's static is made exactly once).
-const Library& library() {
-    static const Library lib;
+const SharedLibrary& library() {
+    static const SharedLibrary lib(kLibrary, "text");
     return lib;
 }
 
 template <typename F>
 F bind(const char* name) {
-    if (!library().handle) return nullptr;
-    auto f = reinterpret_cast<F>(SDL_LoadFunction(library().handle, name));
-    if (!f) logWarn(std::string("the text library lacks ") + name);
-    return f;
+    return library().function<F>(name);
 }
 
 }  // namespace
 
-bool open() { return library().handle != nullptr; }
+bool open() { return library().loaded(); }
 
 }  // namespace eng::ttf
 
