@@ -18,6 +18,7 @@
 #include "platform/resources/resources.h"
 #include "platform/routine/routine.h"
 #include "platform/store/store.h"
+#include "platform/text/ttf_library.h"
 #include "platform/time/clock.h"
 
 namespace eng {
@@ -31,19 +32,23 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     constexpr int kRasterWorkers = 3;
     constexpr auto kHelperLaunch = std::launch::async;
 #endif
-    // The audio device opens while the store, the window and the first scene are made.
+    // SDL's video starts before any other thread does: it reads the X locale files a character at a
+    // time, and once a process has a second thread every such read takes a lock (a start's 4 ms).
+    video_.start();
+    // The audio device opens while the store, the window and the first scene are made; before it, on the
+    // same thread, the text library the first frame's texts need.
     audioOpening_ = std::async(kHelperLaunch, [this] {
+        ttf::open();
         return std::make_unique<AudioSystem>(*this, config_.audioDevice && !config_.headless);
     });
-    // The stored settings and the picture index are read while SDL's video starts.
-    auto files = std::async(kHelperLaunch, [this, kRasterWorkers] {
-        store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
+    // The picture index is read on a helper thread while this one opens the stored settings.
+    auto pictures = std::async(kHelperLaunch, [this, kRasterWorkers] {
         resources_ = std::make_unique<Resources>(config_.assetsDir);
         pixels_ = std::make_unique<PixelCache>(
             config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
     });
-    video_.start();
-    files.get();
+    store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
+    pictures.get();
     clock_ = std::make_unique<Clock>(config_.fixedStep);
     device_ = std::make_unique<Device>(config_);
     renderer_ = std::make_unique<Renderer>(*this);

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 
 namespace eng::img {
 
@@ -28,38 +28,17 @@ constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
 #endif
 
 struct Library {
-    void* handle = nullptr;
-    decltype(&IMG_Load) load = nullptr;
-    decltype(&IMG_Load_RW) loadRw = nullptr;
-    decltype(&IMG_LoadPNG_RW) loadPngRw = nullptr;
-    decltype(&IMG_LoadSizedSVG_RW) loadSizedSvgRw = nullptr;
-    decltype(&IMG_SavePNG) savePng = nullptr;
-    decltype(&IMG_SavePNG_RW) savePngRw = nullptr;
+    SharedLibrary lib{kLibrary, "picture codecs"};
+    decltype(&IMG_Load) load = lib.function<decltype(&IMG_Load)>("IMG_Load");
+    decltype(&IMG_Load_RW) loadRw = lib.function<decltype(&IMG_Load_RW)>("IMG_Load_RW");
+    decltype(&IMG_LoadPNG_RW) loadPngRw = lib.function<decltype(&IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
+    decltype(&IMG_LoadSizedSVG_RW) loadSizedSvgRw =
+        lib.function<decltype(&IMG_LoadSizedSVG_RW)>("IMG_LoadSizedSVG_RW");
+    decltype(&IMG_SavePNG) savePng = lib.function<decltype(&IMG_SavePNG)>("IMG_SavePNG");
+    decltype(&IMG_SavePNG_RW) savePngRw = lib.function<decltype(&IMG_SavePNG_RW)>("IMG_SavePNG_RW");
 
     Library() {
-        handle = SDL_LoadObject(kLibrary);
-        if (!handle) {
-            logWarn(std::string("no picture codecs (") + kLibrary + "): " + SDL_GetError());
-            return;
-        }
-        bind(load, "IMG_Load");
-        bind(loadRw, "IMG_Load_RW");
-        bind(loadPngRw, "IMG_LoadPNG_RW");
-        bind(loadSizedSvgRw, "IMG_LoadSizedSVG_RW");
-        bind(savePng, "IMG_SavePNG");
-        bind(savePngRw, "IMG_SavePNG_RW");
-        decltype(&IMG_Init) init = nullptr;
-        bind(init, "IMG_Init");
-        if (init) init(IMG_INIT_PNG);
-    }
-    // Kept to the end of the process: surfaces and codecs it made may outlive any one owner.
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    template <typename F>
-    void bind(F& f, const char* name) {
-        f = reinterpret_cast<F>(SDL_LoadFunction(handle, name));
-        if (!f) logWarn(std::string("the picture codecs lack ") + name);
+        if (auto init = lib.function<decltype(&IMG_Init)>("IMG_Init")) init(IMG_INIT_PNG);
     }
 };
 
@@ -73,7 +52,7 @@ void missing(const char* what) { SDL_SetError("%s is not available", what); }
 
 }  // namespace
 
-bool open() { return library().handle != nullptr; }
+bool open() { return library().lib.loaded(); }
 
 SDL_Surface* load(const char* file) {
     if (auto f = library().load) return f(file);
