@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/image/sdl_image.h"
+#include "platform/render/opaque_copy.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/resources/resources.h"
 
@@ -239,6 +240,7 @@ std::shared_ptr<SDL_Texture> SpriteCache::upload(const std::string& path, SDL_Po
     SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, &raster);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (fullyOpaque(raster)) markOpaque(made);
     const size_t bytes = size_t(raster.w) * size_t(raster.h) * 4;
     textureBytes_ += bytes;
     std::shared_ptr<SDL_Texture> t(made, [this, bytes](SDL_Texture* gone) {

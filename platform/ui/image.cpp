@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/render/opaque_copy.h"
 #include "platform/render/renderer.h"
 #include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
@@ -126,7 +127,7 @@ void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
     const SDL_Rect src = shown.of(tw, th);
     SDL_SetTextureColorMod(tex, colorChannel(c.r), colorChannel(c.g), colorChannel(c.b));
     SDL_SetTextureAlphaMod(tex, colorChannel(c.a));
-    if (angle == 0) SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);
+    if (angle == 0) copyMaybeUnblended(ctx.sdl, tex, &src, &dst);
     else copyTurned(ctx.sdl, tex, &src, dst, angle, &shown.centre);
 }
 
