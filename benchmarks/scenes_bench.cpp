@@ -32,6 +32,7 @@ eng::EngineConfig config() {
     c.dataDir = freshDataDir("scenes");
     c.seeded = true;
     c.systemLanguage = "en";
+    c.firstScene = "StartScene";  // as the game's own start sets it
     return c;
 }
 

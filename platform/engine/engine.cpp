@@ -46,6 +46,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         resources_ = std::make_unique<Resources>(config_.assetsDir);
         pixels_ = std::make_unique<PixelCache>(
             config_.prebuiltRasters ? config_.assetsDir / "Cache" : std::filesystem::path(), kRasterWorkers);
+        // Headless pictures are drawn at design size, so the first scene's decode from the start (a window
+        // knows its size only once it is open).
+        if (config_.headless && !config_.firstScene.empty()) pixels_->prefetch(config_.firstScene);
     });
     store_ = std::make_unique<Store>(config_.dataDir.empty() ? std::filesystem::path() : config_.dataDir / "settings.db");
     pictures.get();

@@ -10,6 +10,7 @@ class Engine;
 class SpriteCache;
 class Camera;
 class TextSystem;
+class TurnedPainter;
 
 struct DrawContext {
     Engine& engine;
@@ -18,6 +19,7 @@ struct DrawContext {
     Camera* camera;           // may be null: a camera at the origin
     float pixelsPerUnit;      // design pixels per world unit
     float outputScale;        // output pixels per design pixel (rasterise at this resolution)
+    TurnedPainter* turnedPainter = nullptr;  // software renderer: turned pictures are drawn from their pixels
     Vec2 worldToScreen(Vec2 w) const;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/render/pixel_cache.h"
 #include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
+#include "platform/render/turned_paint.h"
 #include "platform/render/window_size.h"
 #include "platform/text/text_system.h"
 #include "platform/web/page.h"
@@ -63,6 +64,9 @@ void Renderer::setUpRenderer() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sprites_->attach(renderer_);
     if (text_) text_->attach(renderer_);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        turnedPainter_ = std::make_unique<TurnedPainter>();
 }
 
 void Renderer::openGraphics() {
@@ -98,6 +102,7 @@ void Renderer::prepareTexts(TextSystem& texts, float outputScale) {
 }
 
 Renderer::~Renderer() {
+    turnedPainter_.reset();
     text_.reset();
     sprites_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -175,7 +180,7 @@ void Renderer::drawScene() {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     DrawContext ctx{engine_, renderer_, *sprites_, cam, cam ? cam->pixelsPerUnit() : kDesignHeight / 10.0f,
-                    std::max(0.25f, sx)};
+                    std::max(0.25f, sx), turnedPainter_.get()};
     for (auto& it : items) it.d->draw(ctx);
     if (drawStrip_) {
         // Drawn after the scene, so nothing of the scene spills into it.

@@ -18,6 +18,7 @@ namespace eng {
 class Engine;
 class SpriteCache;
 class TextSystem;
+class TurnedPainter;
 
 class Renderer {
 public:
@@ -73,6 +74,7 @@ private:
     bool graphicsTried_ = false;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextSystem> text_;
+    std::unique_ptr<TurnedPainter> turnedPainter_;  // on the software renderer only
     std::function<void(SDL_Renderer*)> overlay_;
     int stripHeight_ = 0;
     std::function<void(SDL_Renderer*, const SDL_Rect&)> drawStrip_;

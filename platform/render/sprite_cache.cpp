@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/image/sdl_image.h"
+#include "platform/render/opaque_copy.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/resources/resources.h"
 
@@ -199,24 +200,24 @@ int sizeStep(int v) {
 }
 }  // namespace
 
-SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
-    if (!renderer_) return nullptr;
+SDL_Point SpriteCache::drawnRasterSize(const std::string& path, int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
     // A picture keeps a raster of exactly the size it is first drawn at, which a software frame copies
     // without scaling; one drawn at other sizes too (growing, breathing) gets stepped sizes for those.
     const SDL_Point first = firstSizes_.try_emplace(path, SDL_Point{w, h}).first->second;
-    if (first.x != w || first.y != h) {
-        if (w >= h) {
-            int sw = sizeStep(w);
-            h = std::max(1, int(std::lround(double(h) * sw / w)));
-            w = sw;
-        } else {
-            int sh = sizeStep(h);
-            w = std::max(1, int(std::lround(double(w) * sh / h)));
-            h = sh;
-        }
+    if (first.x == w && first.y == h) return {w, h};
+    if (w >= h) {
+        int sw = sizeStep(w);
+        return {sw, std::max(1, int(std::lround(double(h) * sw / w)))};
     }
+    int sh = sizeStep(h);
+    return {std::max(1, int(std::lround(double(w) * sh / h))), sh};
+}
+
+SDL_Texture* SpriteCache::texture(const std::string& path, int width, int height) {
+    if (!renderer_) return nullptr;
+    const auto [w, h] = drawnRasterSize(path, width, height);
     auto key = std::make_tuple(path, w, h);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUse = ++uses_;
@@ -239,6 +240,7 @@ std::shared_ptr<SDL_Texture> SpriteCache::upload(const std::string& path, SDL_Po
     SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, &raster);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (fullyOpaque(raster)) markOpaque(made);
     const size_t bytes = size_t(raster.w) * size_t(raster.h) * 4;
     textureBytes_ += bytes;
     std::shared_ptr<SDL_Texture> t(made, [this, bytes](SDL_Texture* gone) {

@@ -30,6 +30,9 @@ public:
 
     // nullptr for an unknown or unsafe path. Sizes are rounded to whole pixels.
     SDL_Texture* texture(const std::string& path, int width, int height);
+    // The size texture() makes a picture drawn at width x height at (so a picture that grows or breathes
+    // reuses a few rasters), for drawing it from its pixels instead.
+    SDL_Point drawnRasterSize(const std::string& path, int width, int height);
     // The picture's own size in its file's units (an SVG's viewBox), or 0 x 0 when unknown.
     SDL_Point naturalSize(const std::string& path);
     // The picture rasterised at a size for one use (a hit-test mask, an icon), not kept. A raster from the

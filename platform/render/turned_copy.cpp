@@ -39,6 +39,10 @@ SDL_FRect visibleArea(SDL_Renderer* renderer) {
 }
 }  // namespace
 
+ScreenTurn::ScreenTurn(const SDL_FRect& dst, double angle, const SDL_FPoint* centre)
+    : pivot(centre ? SDL_FPoint{dst.x + centre->x, dst.y + centre->y} : SDL_FPoint{dst.x + dst.w / 2, dst.y + dst.h / 2}),
+      cs(float(std::cos(angle * M_PI / 180.0))), sn(float(std::sin(angle * M_PI / 180.0))) {}
+
 void copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, double angle,
                 const SDL_FPoint* centre, SDL_RendererFlip flip) {
     int tw = 0, th = 0;
@@ -52,14 +56,10 @@ void copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* sr
     SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
     SDL_GetTextureAlphaMod(texture, &tint.a);
 
-    const SDL_FPoint pivot = centre ? SDL_FPoint{dst.x + centre->x, dst.y + centre->y}
-                                    : SDL_FPoint{dst.x + dst.w / 2, dst.y + dst.h / 2};
-    const double rad = angle * M_PI / 180.0;
-    const float cs = float(std::cos(rad)), sn = float(std::sin(rad));
+    const ScreenTurn turn(dst, angle, centre);
     // A point of the picture at fractions (fx, fy) of its rectangle, turned.
     auto at = [&](float fx, float fy) {
-        const float dx = dst.x + dst.w * fx - pivot.x, dy = dst.y + dst.h * fy - pivot.y;
-        return SDL_Vertex{{pivot.x + dx * cs - dy * sn, pivot.y + dx * sn + dy * cs}, tint,
+        return SDL_Vertex{turn.apply({dst.x + dst.w * fx, dst.y + dst.h * fy}), tint,
                           {u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}};
     };
     // In cells: the software renderer works through each triangle's whole bounding box, and its

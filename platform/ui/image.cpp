@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/render/opaque_copy.h"
 #include "platform/render/renderer.h"
 #include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
 #include "platform/render/turned_copy.h"
+#include "platform/render/turned_paint.h"
 
 namespace eng {
 
@@ -64,33 +66,51 @@ void Image::draw(DrawContext& ctx) {
     if (r.w <= 0 || r.h <= 0) return;
     ClipScope clip(ctx.sdl, object());
     if (!clip.visible()) return;
+    const int w = int(std::lround(r.w * ctx.outputScale)), h = int(std::lround(r.h * ctx.outputScale));
+    if (!sprite.empty() && ctx.turnedPainter && fillMethod != FillMethod::Radial360 && drawnRotation() != 0 &&
+        drawTurnedPixels(ctx, r, c, w, h))
+        return;
     SDL_Texture* tex = nullptr;
     if (!sprite.empty()) {
-        tex = ctx.sprites.texture(sprite, int(std::lround(r.w * ctx.outputScale)), int(std::lround(r.h * ctx.outputScale)));
+        tex = ctx.sprites.texture(sprite, w, h);
         if (!tex) return;
     }
     if (fillMethod == FillMethod::Radial360) drawRadial(ctx, tex, r, c);
     else drawPart(ctx, tex, r, c);
 }
 
-void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
+Image::ShownPart Image::shownPart(Rect r) const {
     float amount = fillMethod == FillMethod::None ? 1 : std::clamp(fillAmount, 0.0f, 1.0f);
-    // The shown part as fractions of the picture: x0, y0 (top-left) to x1, y1.
-    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    ShownPart p;
     if (fillMethod == FillMethod::Horizontal) {
-        if (fillOrigin == 1) x0 = 1 - amount;
-        else x1 = amount;
+        if (fillOrigin == 1) p.x0 = 1 - amount;
+        else p.x1 = amount;
     } else if (fillMethod == FillMethod::Vertical) {
-        if (fillOrigin == 1) y1 = amount;
-        else y0 = 1 - amount;
+        if (fillOrigin == 1) p.y1 = amount;
+        else p.y0 = 1 - amount;
     }
-    SDL_FRect dst{r.x + r.w * x0, r.y + r.h * y0, r.w * (x1 - x0), r.h * (y1 - y0)};
+    p.dst = {r.x + r.w * p.x0, r.y + r.h * p.y0, r.w * (p.x1 - p.x0), r.h * (p.y1 - p.y0)};
     Vec2 pivot = pivotOnScreen();
-    SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
-    double angle = -drawnRotation();
+    p.centre = {pivot.x - p.dst.x, pivot.y - p.dst.y};
+    p.angle = -drawnRotation();
+    return p;
+}
+
+SDL_Rect Image::ShownPart::of(int w, int h) const {
+    SDL_Rect src{int(std::lround(w * x0)), int(std::lround(h * y0)), 0, 0};
+    src.w = std::max(1, int(std::lround(w * x1)) - src.x);
+    src.h = std::max(1, int(std::lround(h * y1)) - src.y);
+    return src;
+}
+
+void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
+    const ShownPart shown = shownPart(r);
+    const SDL_FRect& dst = shown.dst;
+    const double angle = shown.angle;
     if (!tex) {
         // A plain box: four vertices, so rotation works the same as for pictures.
         SDL_Color col = sdlColor(c);
+        Vec2 pivot = pivotOnScreen();
         Vec2 corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) {
@@ -104,13 +124,23 @@ void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{int(std::lround(tw * x0)), int(std::lround(th * y0)), 0, 0};
-    src.w = std::max(1, int(std::lround(tw * x1)) - src.x);
-    src.h = std::max(1, int(std::lround(th * y1)) - src.y);
+    const SDL_Rect src = shown.of(tw, th);
     SDL_SetTextureColorMod(tex, colorChannel(c.r), colorChannel(c.g), colorChannel(c.b));
     SDL_SetTextureAlphaMod(tex, colorChannel(c.a));
-    if (angle == 0) SDL_RenderCopyF(ctx.sdl, tex, &src, &dst);
-    else copyTurned(ctx.sdl, tex, &src, dst, angle, &centre);
+    if (angle == 0) copyMaybeUnblended(ctx.sdl, tex, &src, &dst);
+    else copyTurned(ctx.sdl, tex, &src, dst, angle, &shown.centre);
+}
+
+bool Image::drawTurnedPixels(DrawContext& ctx, Rect r, Color c, int w, int h) {
+    const SDL_Point size = ctx.sprites.drawnRasterSize(sprite, w, h);
+    const SpriteCache::LayerRaster layer = ctx.sprites.layerRaster(sprite, size.x, size.y);
+    if (!layer.part) return true;  // no picture: nothing drawn, as with no texture
+    const ShownPart shown = shownPart(r);
+    SDL_Rect src = shown.of(layer.size.x, layer.size.y);
+    src.x -= layer.offset.x;
+    src.y -= layer.offset.y;
+    return ctx.turnedPainter->paint(ctx.sdl, *layer.part, src, shown.dst, shown.angle, &shown.centre, SDL_FLIP_NONE,
+                                    sdlColor(c));
 }
 
 void Image::drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {

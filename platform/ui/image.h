@@ -30,7 +30,18 @@ public:
     void inspect(Inspection& out) const override;
 
 private:
+    // The part of the picture a fill shows, where it goes on the screen and how it is turned.
+    struct ShownPart {
+        float x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // fractions of the picture, top-left to bottom-right
+        SDL_FRect dst{};
+        SDL_FPoint centre{};  // the pivot, relative to dst's top-left
+        double angle = 0;     // degrees, clockwise on the screen
+        SDL_Rect of(int width, int height) const;  // the part in a raster of that size
+    };
+    ShownPart shownPart(Rect r) const;
     void drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c);
+    // The software renderer's turned picture, from its pixels; false if it must go as a texture.
+    bool drawTurnedPixels(DrawContext& ctx, Rect r, Color c, int w, int h);
     void drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c);
 };
 
