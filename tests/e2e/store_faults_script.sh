@@ -121,8 +121,13 @@ game_say '{"cmd":"step","frames":2}'
 mkfifo "$data/holder"
 sqlite3 "$lock/settings.db" < "$data/holder" & holder=$!
 exec 7>"$data/holder"
-echo "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES ('Other', 1, NULL);" >&7
-until ! sqlite3 -cmd ".timeout 0" "$lock/settings.db" "BEGIN IMMEDIATE; ROLLBACK;" 2>/dev/null; do sleep 0.05; done
+# The holder waits out a write of the game's own instead of failing its BEGIN and holding nothing.
+printf '%s\n' ".timeout 10000" "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO settings VALUES ('Other', 1, NULL);" >&7
+for tries in $(seq 300); do
+    sqlite3 -cmd ".timeout 0" "$lock/settings.db" "BEGIN IMMEDIATE; ROLLBACK;" 2>/dev/null || break
+    [ "$tries" = 300 ] && { echo "FAIL: the other program never took the lock"; exit 1; }
+    sleep 0.05
+done
 game_say '{"cmd":"store","set":{"Coin":555}}'
 game_say '{"cmd":"step","frames":120}'
 told "$cannot_save"
