@@ -131,6 +131,7 @@ private:
     uint64_t frameCount_ = 0;
     bool quit_ = false;
     bool worldHeld_ = false;
+    bool loadedLastFrame_ = false;  // a scene was loaded at the end of the last frame
 };
 
 }  // namespace eng

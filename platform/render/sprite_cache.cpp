@@ -155,7 +155,7 @@ SpriteCache::LayerRaster SpriteCache::layerRaster(const std::string& path, int w
     size_t bytes = r.part ? size_t(r.part->h) * size_t(r.part->pitch) : 0;
     surfaces_[key] = {r, ++uses_, bytes, prebuilt};
     surfaceBytes_ += bytes;
-    if (surfaceBytes_ > kSurfaceBudget) evictSurfaces(key);
+    if (surfaceBytes_ > surfaceBudget()) evictSurfaces(key);
     return r;
 }
 
@@ -181,7 +181,7 @@ void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
         if (c.raster.part && k != keep) byAge.emplace_back(c.lastUse, k);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
-        if (surfaceBytes_ <= kSurfaceBudget / 4 * 3) break;
+        if (surfaceBytes_ <= surfaceBudget() / 4 * 3) break;
         auto it = surfaces_.find(k);
         surfaceBytes_ -= it->second.bytes;
         SDL_FreeSurface(it->second.raster.part);
@@ -227,7 +227,7 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     if (SurfacePtr s = raster(path, w, h, prebuilt)) t = upload(path, prebuilt, *s);
     SDL_Texture* drawn = t.get();
     textures_[key] = {std::move(t), ++uses_, prebuilt};
-    if (textureBytes_ > kTextureBudget) evictTextures(key);
+    if (textureBytes_ > textureBudget()) evictTextures(key);
     return drawn;
 }
 
@@ -261,6 +261,19 @@ std::set<std::tuple<std::string, int, int>> SpriteCache::prebuiltInUse() const {
 
 void SpriteCache::beginFrame() { frameStart_ = uses_; }
 
+void SpriteCache::setOutputScale(float scale) {
+    if (!(scale > 0) || std::abs(scale - scale_) < 1e-4f) return;
+    scale_ = scale;
+    clear();
+    // A picture's first size, drawn unstepped, is the size at the new scale.
+    firstSizes_.clear();
+}
+
+size_t SpriteCache::scaledBudget(size_t designBudget) const {
+    const double share = std::min(1.0, double(scale_) * double(scale_));
+    return std::max(size_t(1) << 20, size_t(double(designBudget) * share));
+}
+
 void SpriteCache::reportMissing(const std::string& path) {
     if (!path.empty() && missing_.insert(path).second) logWarn("no picture \"" + path + "\"");
 }
@@ -271,7 +284,7 @@ void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {
         if (c.texture && k != keep && c.lastUse <= frameStart_) byAge.emplace_back(c.lastUse, k);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
-        if (textureBytes_ <= kTextureBudget / 4 * 3) break;
+        if (textureBytes_ <= textureBudget() / 4 * 3) break;
         textures_.erase(k);  // a texture another size still shares stays
     }
     std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });

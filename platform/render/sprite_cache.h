@@ -53,9 +53,17 @@ public:
     size_t textureBytes() const { return textureBytes_; }
     // Textures drawn since the frame began are on screen: the budget never drops those.
     void beginFrame();
+    // Output pixels per design pixel, told each frame before drawing. Rasters made at another scale are
+    // dropped (they would be drawn blurred or oversized), and the budgets shrink with the pictures, so a
+    // small window keeps the same pictures as a full-size one in a quarter of the memory.
+    void setOutputScale(float scale);
+    float outputScale() const { return scale_; }
+    // At one output pixel a design pixel; scaled by the pixels' share in smaller windows.
     static constexpr size_t kSurfaceBudget = size_t(64) << 20;
     // Past this the least recently drawn textures not on screen are dropped.
     static constexpr size_t kTextureBudget = size_t(16) << 20;
+    size_t surfaceBudget() const { return scaledBudget(kSurfaceBudget); }
+    size_t textureBudget() const { return scaledBudget(kTextureBudget); }
     void clear();
     // Told of every raster made for a texture or a surface: the size it was asked for, and whether it came
     // from the build's rasters.
@@ -64,6 +72,8 @@ public:
     void watchRasters(RasterWatch watch) { watch_ = std::move(watch); }
 
 private:
+    size_t scaledBudget(size_t designBudget) const;
+    float scale_ = 1;
     // `prebuilt`: the size of the build's raster it came from, or 0 x 0.
     SurfacePtr raster(const std::string& path, int width, int height, SDL_Point& prebuilt);
     SDL_Renderer* renderer_ = nullptr;
