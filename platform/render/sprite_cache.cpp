@@ -190,11 +190,12 @@ void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
 }
 
 namespace {
-// Sizes are rounded up to steps of about 4.4 %, so an object that grows or breathes a little each frame
-// reuses one raster (drawn scaled) instead of rasterising its picture again every frame.
-int sizeStep(int v) {
+// Sizes are rounded up to steps of about 4.4 % (19 % in a small window, whose GPU scales the picture
+// down a little instead), so an object that grows or breathes a little each frame reuses one raster
+// (drawn scaled) instead of rasterising its picture again every frame.
+int sizeStep(int v, double stepsPerOctave) {
     if (v <= 32) return v;
-    double e = std::ceil(std::log2(double(v)) * 16.0 - 1e-9) / 16.0;
+    double e = std::ceil(std::log2(double(v)) * stepsPerOctave - 1e-9) / stepsPerOctave;
     return int(std::lround(std::pow(2.0, e)));
 }
 }  // namespace
@@ -206,13 +207,15 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     // A picture keeps a raster of exactly the size it is first drawn at, which a software frame copies
     // without scaling; one drawn at other sizes too (growing, breathing) gets stepped sizes for those.
     const SDL_Point first = firstSizes_.try_emplace(path, SDL_Point{w, h}).first->second;
-    if (first.x != w || first.y != h) {
+    const bool stepped = first.x != w || first.y != h;
+    if (stepped) {
+        const double stepsPerOctave = scale_ < 1 ? 4 : 16;
         if (w >= h) {
-            int sw = sizeStep(w);
+            int sw = sizeStep(w, stepsPerOctave);
             h = std::max(1, int(std::lround(double(h) * sw / w)));
             w = sw;
         } else {
-            int sh = sizeStep(h);
+            int sh = sizeStep(h, stepsPerOctave);
             w = std::max(1, int(std::lround(double(w) * sh / h)));
             h = sh;
         }
@@ -222,6 +225,10 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
         it->second.lastUse = ++uses_;
         return it->second.texture.get();
     }
+    // In a small window a picture growing or shrinking on its way to a size it has been shown at draws
+    // from that texture, scaled down, instead of making one for each step each time it moves.
+    if (scale_ < 1 && stepped)
+        if (SDL_Texture* larger = nearLargerTexture(path, w, h)) return larger;
     std::shared_ptr<SDL_Texture> t;
     SDL_Point prebuilt{0, 0};
     if (SurfacePtr s = raster(path, w, h, prebuilt)) t = upload(path, prebuilt, *s);
@@ -229,6 +236,21 @@ SDL_Texture* SpriteCache::texture(const std::string& path, int w, int h) {
     textures_[key] = {std::move(t), ++uses_, prebuilt};
     if (textureBytes_ > textureBudget()) evictTextures(key);
     return drawn;
+}
+
+SDL_Texture* SpriteCache::nearLargerTexture(const std::string& path, int w, int h) {
+    CachedTexture* best = nullptr;
+    int bestW = 0;
+    const double aspect = double(w) / h;
+    for (auto it = textures_.lower_bound({path, 0, 0}); it != textures_.end() && std::get<0>(it->first) == path; ++it) {
+        const auto [p, tw, th] = it->first;
+        const bool covers = tw >= w && th >= h * 0.97 && tw <= w * 2.2 + 1 && th <= h * 2.2 + 1;
+        const bool sameShape = std::abs(double(tw) / th - aspect) <= aspect * 0.03;
+        if (it->second.texture && covers && sameShape && (!best || tw < bestW)) best = &it->second, bestW = tw;
+    }
+    if (!best) return nullptr;
+    best->lastUse = ++uses_;
+    return best->texture.get();
 }
 
 std::shared_ptr<SDL_Texture> SpriteCache::upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster) {

@@ -89,6 +89,8 @@ private:
     // Nearby sizes of a picture are often cut from one of the build's rasters, which comes out the same
     // for each: they share one texture. By path, the raster's size and the texture's size.
     using SharedKey = std::tuple<std::string, int, int, int, int>;
+    // A live texture of the picture from 1 to 2.2 times the size, of its shape; null if none.
+    SDL_Texture* nearLargerTexture(const std::string& path, int width, int height);
     std::shared_ptr<SDL_Texture> upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster);
     std::map<SharedKey, std::weak_ptr<SDL_Texture>> shared_;
     // Sizes change while pictures scale in and out: the least recently drawn go past a memory budget.

@@ -9,6 +9,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "tests/support/test_engine.h"
 
+using eng::GameObject;
+
 namespace {
 
 TEST(WindowScale, PicturesFollowTheWindowsSizeFrameByFrame) {
@@ -35,6 +37,36 @@ TEST(WindowScale, PicturesFollowTheWindowsSizeFrameByFrame) {
         t.frames(1);
         EXPECT_FLOAT_EQ(sprites.outputScale(), k.scale) << k.w << "x" << k.h;
         EXPECT_EQ(sprites.textureBytes(), k.bytes) << k.w << "x" << k.h << ": the old size's texture was dropped";
+    }
+}
+
+// A panel scaling in asks for a new size each frame: in a small window the steps below a size already
+// shown draw from its texture, so showing it again makes nothing anew.
+TEST(WindowScale, InASmallWindowAPictureScalingInDrawsFromTheSizeItRestsAt) {
+    struct Case {
+        int w, h;
+        size_t texturesMadeByTheSteps;
+    } cases[] = {{540, 960, 0}, {1080, 1920, 3}};
+    for (const Case& k : cases) {
+        auto c = testing_support::headlessConfig();
+        c.headless = false;
+        c.windowWidth = k.w;
+        c.windowHeight = k.h;
+        testing_support::TestEngine t(c);
+        GameObject& o = t.engine.scenes().create("Panel");
+        o.add<eng::SpriteRenderer>("ui/panel/window").size = {4.0f, 4.0f};
+        t.frames(1);
+        eng::SpriteCache& sprites = t.engine.renderer().sprites();
+        const size_t resting = sprites.textureBytes();
+        ASSERT_GT(resting, 0u);
+        size_t made = 0, last = resting;
+        for (float scale : {0.6f, 0.75f, 0.9f}) {
+            o.transform.localScale = {scale, scale};
+            t.frames(1);
+            made += sprites.textureBytes() != last;
+            last = sprites.textureBytes();
+        }
+        EXPECT_EQ(made, k.texturesMadeByTheSteps) << k.w << "x" << k.h;
     }
 }
 
