@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <future>
-#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -140,7 +139,7 @@ void Engine::runFrame(float dt) {
         present();
     }
     // Once the new scene's first frame is shown, off the way to it.
-    if (std::exchange(loadedLastFrame_, false)) returnFreedMemory();
+    if (framesToTrim_ > 0 && --framesToTrim_ == 0) returnFreedMemory();
     routines_->tickEndOfFrame();
     endOfFrame();
     input_->beginFrame();
@@ -170,7 +169,7 @@ void Engine::endOfFrame() {
         releaseWorld();
         scenes_->applyPendingLoad();
         store_->commit();
-        loadedLastFrame_ = true;
+        framesToTrim_ = 2;
     }
 }
 

@@ -131,7 +131,7 @@ private:
     uint64_t frameCount_ = 0;
     bool quit_ = false;
     bool worldHeld_ = false;
-    bool loadedLastFrame_ = false;  // a scene was loaded at the end of the last frame
+    int framesToTrim_ = 0;  // after a load: frames until freed memory goes back to the system
 };
 
 }  // namespace eng
