@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/ads/ad_network.h"
 #include "platform/audio/audio.h"
@@ -22,6 +25,16 @@
 #include "platform/time/clock.h"
 
 namespace eng {
+
+namespace {
+// A scene's load frees the old scene and the rasters its first frame took, scattered over the heaps of
+// the threads that made them; the allocator keeps such pages mapped unless asked to give them back.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 #ifdef __EMSCRIPTEN__
@@ -128,6 +141,8 @@ void Engine::runFrame(float dt) {
         draw();
         present();
     }
+    // Once the new scene's first frame is shown, off the way to it.
+    if (framesToTrim_ > 0 && --framesToTrim_ == 0) returnFreedMemory();
     routines_->tickEndOfFrame();
     endOfFrame();
     input_->beginFrame();
@@ -157,6 +172,7 @@ void Engine::endOfFrame() {
         releaseWorld();
         scenes_->applyPendingLoad();
         store_->commit();
+        framesToTrim_ = 2;
     }
 }
 

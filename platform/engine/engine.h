@@ -131,6 +131,7 @@ private:
     uint64_t frameCount_ = 0;
     bool quit_ = false;
     bool worldHeld_ = false;
+    int framesToTrim_ = 0;  // after a load: frames until freed memory goes back to the system
 };
 
 }  // namespace eng

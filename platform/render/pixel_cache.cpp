@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/render/area_reduce.h"
 #include "platform/render/qoi_file.h"
 #include "platform/resources/resources.h"
 
@@ -13,32 +14,6 @@ namespace eng {
 
 namespace {
 constexpr int kLargestSide = 8192;
-
-// Each pixel the mean of four: a clean half-size picture.
-SurfacePtr halved(SDL_Surface& s) {
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, s.w / 2, s.h / 2, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out) return nullptr;
-    for (int y = 0; y < out->h; ++y) {
-        const auto* a = static_cast<const uint8_t*>(s.pixels) + 2 * y * s.pitch;
-        const auto* b = a + s.pitch;
-        auto* d = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
-        for (int x = 0; x < out->w * 4; ++x) {
-            const int i = (x / 4) * 8 + x % 4;
-            d[x] = uint8_t((a[i] + a[i + 4] + b[i] + b[i + 4] + 2) / 4);
-        }
-    }
-    return out;
-}
-
-SurfacePtr shrunk(SurfacePtr s, float scale) {
-    for (; s && scale <= 0.5f && s->w >= 2 && s->h >= 2; scale *= 2) s = halved(*s);
-    if (!s || scale >= 0.9f) return s;
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, int(std::lround(s->w * scale))),
-                                                  std::max(1, int(std::lround(s->h * scale))), 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
-    if (!out || SDL_SoftStretchLinear(s.get(), nullptr, out.get(), nullptr) != 0) return s;
-    return out;
-}
 
 bool plausible(const PixelCache::Entry& e) {
     return Resources::isSafePath(e.scene) && Resources::isSafePath(e.path) && e.w > 0 && e.h > 0 &&
@@ -101,7 +76,23 @@ PixelCache::~PixelCache() {
 
 void PixelCache::setOutputScale(float scale) {
     std::lock_guard lock(mutex_);
-    outputScale_ = std::clamp(scale, 0.05f, 1.0f);
+    const float clamped = std::clamp(scale, 0.05f, 1.0f);
+    if (std::abs(clamped - outputScale_) < 1e-4f) return;
+    outputScale_ = clamped;
+    // Shrunk for the old size: a draw at the new one would find them too small or oversized.
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        const bool drop = job->second.state != State::Decoding;
+        if (drop) forget(job->second);
+        job = drop ? jobs_.erase(job) : std::next(job);
+    }
+    queue_.clear();
+    next_ = 0;
+    changed_.notify_all();
+}
+
+size_t PixelCache::aheadBudget() const {
+    const double share = double(outputScale_) * double(outputScale_);
+    return std::max(size_t(1) << 20, size_t(double(kAheadBudget) * share));
 }
 
 void PixelCache::prefetch(const std::string& scene, const std::set<Key>& held) {
@@ -109,11 +100,16 @@ void PixelCache::prefetch(const std::string& scene, const std::set<Key>& held) {
     std::lock_guard lock(mutex_);
     const auto found = byScene_.find(scene);
     std::vector<Key> wanted;
+    std::map<Key, SDL_Point> targets;  // the largest size a first frame draws each at
     if (found != byScene_.end())
-        for (const Key& key : found->second)
-            if (auto drawn = drawnFrom(key); drawn && !held.count(*drawn) &&
-                std::find(wanted.begin(), wanted.end(), *drawn) == wanted.end())
-                wanted.push_back(*drawn);
+        for (const Key& key : found->second) {
+            auto drawn = drawnFrom(key);
+            if (!drawn || held.count(*drawn)) continue;
+            if (std::find(wanted.begin(), wanted.end(), *drawn) == wanted.end()) wanted.push_back(*drawn);
+            SDL_Point& target = targets[*drawn];
+            target.x = std::max(target.x, int(std::lround(std::get<1>(key) * outputScale_)));
+            target.y = std::max(target.y, int(std::lround(std::get<2>(key) * outputScale_)));
+        }
     for (auto job = jobs_.begin(); job != jobs_.end();) {
         const bool drop = job->second.state != State::Decoding &&
                           std::find(wanted.begin(), wanted.end(), job->first) == wanted.end();
@@ -122,8 +118,12 @@ void PixelCache::prefetch(const std::string& scene, const std::set<Key>& held) {
     }
     queue_.clear();
     next_ = 0;
-    for (const Key& key : wanted)
-        if (jobs_.try_emplace(key).first->second.state == State::Queued) queue_.push_back(key);
+    for (const Key& key : wanted) {
+        Job& job = jobs_.try_emplace(key).first->second;
+        if (job.state != State::Queued) continue;
+        job.target = targets[key];
+        queue_.push_back(key);
+    }
     changed_.notify_all();
 }
 
@@ -174,15 +174,19 @@ SurfacePtr PixelCache::take(const std::string& path, int w, int h, SDL_Point nee
         jobs_.erase(job);
         changed_.notify_all();  // room for the workers to decode further ahead
         // A picture keeping its proportions fills the size on one side only.
-        if (out && (out->w >= needed.x * 0.97 || out->h >= needed.y * 0.97)) return out;
+        if (out && (out->w >= needed.x * 0.97 || out->h >= needed.y * 0.97)) return fitted(std::move(out), needed);
         job = jobs_.end();  // shrunk below what this draw needs: decoded again whole
     }
     // Not started yet, or never asked for: this thread does it rather than wait its turn.
     if (job != jobs_.end()) jobs_.erase(job);
-    const bool fits = w * outputScale_ >= needed.x * 0.97 || h * outputScale_ >= needed.y * 0.97;
-    const float scale = fits ? outputScale_ : 1.0f;
     lock.unlock();
-    return shrunk(decode(key), scale);
+    return fitted(decode(key), needed);
+}
+
+SurfacePtr PixelCache::fitted(SurfacePtr raster, SDL_Point needed) const {
+    // At full size a draw keeps the raster it was made from, pixel for pixel.
+    if (outputScale_ >= 1) return raster;
+    return reducedToNeed(std::move(raster), needed);
 }
 
 void PixelCache::forget(Job& job) {
@@ -197,14 +201,20 @@ size_t PixelCache::aheadBytes() const {
 #if PIROUELLE_RASTER_THREADS
 void PixelCache::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return next_ < queue_.size() && aheadBytes_ < kAheadBudget; })) {
+    while (changed_.wait(lock, stop, [&] { return next_ < queue_.size() && aheadBytes_ < aheadBudget(); })) {
         const Key key = queue_[next_++];
         auto job = jobs_.find(key);
         if (job == jobs_.end() || job->second.state != State::Queued) continue;
         job->second.state = State::Decoding;
-        const float scale = outputScale_;
+        const SDL_Point target = job->second.target;
         lock.unlock();
-        SurfacePtr result = shrunk(decode(key), scale);
+        SurfacePtr result;
+        {
+            // Whole-screen pictures decode one at a time: side by side they made a scene load's peak.
+            std::unique_lock large(largeDecode_, std::defer_lock);
+            if (size_t(std::get<1>(key)) * size_t(std::get<2>(key)) * 4 > kLargeRaster) large.lock();
+            result = fitted(decode(key), target);
+        }
         lock.lock();
         job->second.result = std::move(result);
         job->second.state = State::Done;

@@ -44,11 +44,13 @@ public:
     // Starts decoding what the scene's first frames draw, but for the rasters in `held` (already drawn from,
     // so a decoded copy would wait unused); what an earlier scene left untaken is dropped.
     void prefetch(const std::string& scene, const std::set<Key>& held = {});
-    // Decoded rasters not yet taken stay within this; past it the workers wait for draws to take some.
+    // Decoded rasters not yet taken stay within this (at full size; a smaller window's share of it);
+    // past it the workers wait for draws to take some.
     static constexpr size_t kAheadBudget = size_t(16) << 20;
     size_t aheadBytes() const;
     // Window pixels per design pixel: a window smaller than the design screen gets rasters shrunk to its
-    // size while they decode, so less goes to the GPU.
+    // size while they decode, so less goes to the GPU. When it changes, what was decoded ahead for the
+    // old size is dropped.
     void setOutputScale(float scale);
     // The cached raster of the picture nearest the size at or above it (at most about twice as large),
     // if any: the size to ask take() for.
@@ -67,21 +69,27 @@ private:
     enum class State { Queued, Decoding, Done };
     struct Job {
         State state = State::Queued;
+        SDL_Point target{0, 0};  // the size its draws need in the window; 0 x 0: as decoded
         SurfacePtr result;
     };
 #if PIROUELLE_RASTER_THREADS
     void work(std::stop_token stop);
 #endif
     SurfacePtr decode(const Key& key) const;
+    // In a window smaller than the design screen, reduced to the size a draw needs.
+    SurfacePtr fitted(SurfacePtr raster, SDL_Point needed) const;
     // The raster a picture the index names at design size is drawn from in the window (the caller holds
     // the mutex): a smaller window draws its pictures smaller, from fewer and smaller rasters.
     std::optional<Key> drawnFrom(const Key& key) const;
     void forget(Job& job);  // the caller holds the mutex
+    size_t aheadBudget() const;  // the caller holds the mutex
 
     std::filesystem::path folder_;
     std::map<std::string, std::vector<Key>> byScene_;
     std::map<std::string, std::vector<SDL_Point>> sizes_;
     mutable std::mutex mutex_;
+    std::mutex largeDecode_;  // held by the worker decoding a large raster
+    static constexpr size_t kLargeRaster = size_t(2) << 20;
     std::condition_variable_any changed_;
     std::map<Key, Job> jobs_;
     std::vector<Key> queue_;  // decoded front to back

@@ -45,11 +45,7 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
             size = fitWindowToDisplay(kDesignWidth / (kDesignHeight + float(cfg.windowStrip)));
         window_ = SDL_CreateWindow("Pirouelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window_) {
-            int pw = 0, ph = 0;
-            SDL_GetWindowSizeInPixels(window_, &pw, &ph);
-            engine.pixels().setOutputScale(std::min(pw / kDesignWidth, ph / kDesignHeight));
-        }
+        if (window_) engine.pixels().setOutputScale(outputScaleBeforeGraphics());
         // The first scene's pictures decode while it is built and the graphics context is made.
         if (!cfg.firstScene.empty()) engine.pixels().prefetch(cfg.firstScene);
         if (!window_) logWarn(std::string("no window: ") + SDL_GetError());
@@ -146,6 +142,12 @@ void Renderer::toggleFullscreen() {
 }
 
 void Renderer::drawScene() {
+    // Read from the renderer each frame: the window may have been resized since the last.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const float scale = std::max(0.25f, sx);
+    sprites_->setOutputScale(scale);
+    engine_.pixels().setOutputScale(scale);
     sprites_->beginFrame();
     Camera* cam = mainCamera(engine_);
     Color bg = cam ? cam->background : Color{0.95f, 0.9f, 0.95f, 1};
@@ -177,10 +179,8 @@ void Renderer::drawScene() {
         return a.key.z > b.key.z;
     });
 
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
     DrawContext ctx{engine_, renderer_, *sprites_, cam, cam ? cam->pixelsPerUnit() : kDesignHeight / 10.0f,
-                    std::max(0.25f, sx), turnedPainter_.get()};
+                    sprites_->outputScale(), turnedPainter_.get()};
     for (auto& it : items) it.d->draw(ctx);
     if (drawStrip_) {
         // Drawn after the scene, so nothing of the scene spills into it.

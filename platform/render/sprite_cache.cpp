@@ -156,7 +156,7 @@ SpriteCache::LayerRaster SpriteCache::layerRaster(const std::string& path, int w
     size_t bytes = r.part ? size_t(r.part->h) * size_t(r.part->pitch) : 0;
     surfaces_[key] = {r, ++uses_, bytes, prebuilt};
     surfaceBytes_ += bytes;
-    if (surfaceBytes_ > kSurfaceBudget) evictSurfaces(key);
+    if (surfaceBytes_ > surfaceBudget()) evictSurfaces(key);
     return r;
 }
 
@@ -182,7 +182,7 @@ void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
         if (c.raster.part && k != keep) byAge.emplace_back(c.lastUse, k);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
-        if (surfaceBytes_ <= kSurfaceBudget / 4 * 3) break;
+        if (surfaceBytes_ <= surfaceBudget() / 4 * 3) break;
         auto it = surfaces_.find(k);
         surfaceBytes_ -= it->second.bytes;
         SDL_FreeSurface(it->second.raster.part);
@@ -191,11 +191,12 @@ void SpriteCache::evictSurfaces(const std::tuple<std::string, int, int>& keep) {
 }
 
 namespace {
-// Sizes are rounded up to steps of about 4.4 %, so an object that grows or breathes a little each frame
-// reuses one raster (drawn scaled) instead of rasterising its picture again every frame.
-int sizeStep(int v) {
+// Sizes are rounded up to steps of about 4.4 % (19 % in a small window, whose GPU scales the picture
+// down a little instead), so an object that grows or breathes a little each frame reuses one raster
+// (drawn scaled) instead of rasterising its picture again every frame.
+int sizeStep(int v, double stepsPerOctave) {
     if (v <= 32) return v;
-    double e = std::ceil(std::log2(double(v)) * 16.0 - 1e-9) / 16.0;
+    double e = std::ceil(std::log2(double(v)) * stepsPerOctave - 1e-9) / stepsPerOctave;
     return int(std::lround(std::pow(2.0, e)));
 }
 }  // namespace
@@ -207,29 +208,51 @@ SDL_Point SpriteCache::drawnRasterSize(const std::string& path, int w, int h) {
     // without scaling; one drawn at other sizes too (growing, breathing) gets stepped sizes for those.
     const SDL_Point first = firstSizes_.try_emplace(path, SDL_Point{w, h}).first->second;
     if (first.x == w && first.y == h) return {w, h};
+    const double stepsPerOctave = scale_ < 1 ? 4 : 16;
     if (w >= h) {
-        int sw = sizeStep(w);
+        int sw = sizeStep(w, stepsPerOctave);
         return {sw, std::max(1, int(std::lround(double(h) * sw / w)))};
     }
-    int sh = sizeStep(h);
+    int sh = sizeStep(h, stepsPerOctave);
     return {std::max(1, int(std::lround(double(w) * sh / h))), sh};
 }
 
 SDL_Texture* SpriteCache::texture(const std::string& path, int width, int height) {
     if (!renderer_) return nullptr;
     const auto [w, h] = drawnRasterSize(path, width, height);
+    const SDL_Point first = firstSizes_.at(path);
+    const bool stepped = first.x != std::max(1, width) || first.y != std::max(1, height);
     auto key = std::make_tuple(path, w, h);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUse = ++uses_;
         return it->second.texture.get();
     }
+    // In a small window a picture growing or shrinking on its way to a size it has been shown at draws
+    // from that texture, scaled down, instead of making one for each step each time it moves.
+    if (scale_ < 1 && stepped)
+        if (SDL_Texture* larger = nearLargerTexture(path, w, h)) return larger;
     std::shared_ptr<SDL_Texture> t;
     SDL_Point prebuilt{0, 0};
     if (SurfacePtr s = raster(path, w, h, prebuilt)) t = upload(path, prebuilt, *s);
     SDL_Texture* drawn = t.get();
     textures_[key] = {std::move(t), ++uses_, prebuilt};
-    if (textureBytes_ > kTextureBudget) evictTextures(key);
+    if (textureBytes_ > textureBudget()) evictTextures(key);
     return drawn;
+}
+
+SDL_Texture* SpriteCache::nearLargerTexture(const std::string& path, int w, int h) {
+    CachedTexture* best = nullptr;
+    int bestW = 0;
+    const double aspect = double(w) / h;
+    for (auto it = textures_.lower_bound({path, 0, 0}); it != textures_.end() && std::get<0>(it->first) == path; ++it) {
+        const auto [p, tw, th] = it->first;
+        const bool covers = tw >= w && th >= h * 0.97 && tw <= w * 2.2 + 1 && th <= h * 2.2 + 1;
+        const bool sameShape = std::abs(double(tw) / th - aspect) <= aspect * 0.03;
+        if (it->second.texture && covers && sameShape && (!best || tw < bestW)) best = &it->second, bestW = tw;
+    }
+    if (!best) return nullptr;
+    best->lastUse = ++uses_;
+    return best->texture.get();
 }
 
 std::shared_ptr<SDL_Texture> SpriteCache::upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster) {
@@ -263,6 +286,19 @@ std::set<std::tuple<std::string, int, int>> SpriteCache::prebuiltInUse() const {
 
 void SpriteCache::beginFrame() { frameStart_ = uses_; }
 
+void SpriteCache::setOutputScale(float scale) {
+    if (!(scale > 0) || std::abs(scale - scale_) < 1e-4f) return;
+    scale_ = scale;
+    clear();
+    // A picture's first size, drawn unstepped, is the size at the new scale.
+    firstSizes_.clear();
+}
+
+size_t SpriteCache::scaledBudget(size_t designBudget) const {
+    const double share = std::min(1.0, double(scale_) * double(scale_));
+    return std::max(size_t(1) << 20, size_t(double(designBudget) * share));
+}
+
 void SpriteCache::reportMissing(const std::string& path) {
     if (!path.empty() && missing_.insert(path).second) logWarn("no picture \"" + path + "\"");
 }
@@ -273,7 +309,7 @@ void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {
         if (c.texture && k != keep && c.lastUse <= frameStart_) byAge.emplace_back(c.lastUse, k);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
-        if (textureBytes_ <= kTextureBudget / 4 * 3) break;
+        if (textureBytes_ <= textureBudget() / 4 * 3) break;
         textures_.erase(k);  // a texture another size still shares stays
     }
     std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });

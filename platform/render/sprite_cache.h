@@ -56,9 +56,17 @@ public:
     size_t textureBytes() const { return textureBytes_; }
     // Textures drawn since the frame began are on screen: the budget never drops those.
     void beginFrame();
+    // Output pixels per design pixel, told each frame before drawing. Rasters made at another scale are
+    // dropped (they would be drawn blurred or oversized), and the budgets shrink with the pictures, so a
+    // small window keeps the same pictures as a full-size one in a quarter of the memory.
+    void setOutputScale(float scale);
+    float outputScale() const { return scale_; }
+    // At one output pixel a design pixel; scaled by the pixels' share in smaller windows.
     static constexpr size_t kSurfaceBudget = size_t(64) << 20;
     // Past this the least recently drawn textures not on screen are dropped.
     static constexpr size_t kTextureBudget = size_t(16) << 20;
+    size_t surfaceBudget() const { return scaledBudget(kSurfaceBudget); }
+    size_t textureBudget() const { return scaledBudget(kTextureBudget); }
     void clear();
     // Told of every raster made for a texture or a surface: the size it was asked for, and whether it came
     // from the build's rasters.
@@ -67,6 +75,8 @@ public:
     void watchRasters(RasterWatch watch) { watch_ = std::move(watch); }
 
 private:
+    size_t scaledBudget(size_t designBudget) const;
+    float scale_ = 1;
     // `prebuilt`: the size of the build's raster it came from, or 0 x 0.
     SurfacePtr raster(const std::string& path, int width, int height, SDL_Point& prebuilt);
     SDL_Renderer* renderer_ = nullptr;
@@ -82,6 +92,8 @@ private:
     // Nearby sizes of a picture are often cut from one of the build's rasters, which comes out the same
     // for each: they share one texture. By path, the raster's size and the texture's size.
     using SharedKey = std::tuple<std::string, int, int, int, int>;
+    // A live texture of the picture from 1 to 2.2 times the size, of its shape; null if none.
+    SDL_Texture* nearLargerTexture(const std::string& path, int width, int height);
     std::shared_ptr<SDL_Texture> upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster);
     std::map<SharedKey, std::weak_ptr<SDL_Texture>> shared_;
     // Sizes change while pictures scale in and out: the least recently drawn go past a memory budget.

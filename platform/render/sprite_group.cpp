@@ -178,6 +178,10 @@ SDL_Texture* SpriteGroup::texture(DrawContext& ctx, const Picture& picture) {
 }
 
 void SpriteGroup::draw(DrawContext& ctx) {
+    if (ctx.outputScale != cachedScale_) {
+        cache_.clear();  // composed for another window size: never drawn again
+        cachedScale_ = ctx.outputScale;
+    }
     const float pixelsPerUnit = ctx.pixelsPerUnit * ctx.outputScale;
     const Picture picture = layout(pixelsPerUnit);
     if (picture.layers.empty()) return;

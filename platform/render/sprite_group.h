@@ -57,6 +57,7 @@ private:
     };
     // A few recent pictures: a blink or a worn piece switches between them without composing again.
     std::vector<Cached> cache_;
+    float cachedScale_ = 0;  // the output scale the cached pictures were composed at
     static constexpr size_t kCachedPictures = 4;
 };
 

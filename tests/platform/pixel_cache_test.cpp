@@ -131,6 +131,14 @@ size_t settledAheadBytes(const PixelCache& cache) {
     return cache.aheadBytes();
 }
 
+// Waits (a few seconds at most, for a loaded machine) until the bytes decoded ahead are as wanted.
+template <class Wanted>
+bool aheadBytesBecome(const PixelCache& cache, Wanted wanted) {
+    for (int i = 0; i < 1000 && !wanted(cache.aheadBytes()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return wanted(cache.aheadBytes());
+}
+
 // A scene whose first frames draw more than the budget: the workers stop ahead of the draws and go on as
 // the draws take, and every raster still comes out whole; one already drawn from is not decoded again.
 TEST(PixelCache, RastersDecodedAheadStayWithinTheirBudgetAndSkipWhatIsHeld) {
@@ -150,6 +158,43 @@ TEST(PixelCache, RastersDecodedAheadStayWithinTheirBudgetAndSkipWhatIsHeld) {
         EXPECT_EQ(pixel(*s, kSide - 1, kSide - 1), 0xff000000u + Uint32(i));
     }
     EXPECT_EQ(settledAheadBytes(cache), 0u) << "the held raster was never decoded";
+}
+
+// A window resized while a scene's rasters wait decoded: what was shrunk for the old size goes, and each
+// draw gets its raster at the size it needs, also from a raster less than twice that size, which a plain
+// halving cannot reach.
+TEST(PixelCache, AResizedWindowDropsWhatWasDecodedForItsOldSizeAndGetsRastersAtItsNeed) {
+    CacheFolder f;
+    f.add("A", "girl", 431, 861, 0xff336699);
+    f.add("A", "back", 400, 400, 0xff336699);
+    PixelCache cache(f.dir);
+    cache.setOutputScale(0.5f);
+    cache.prefetch("A");
+    const size_t halved = size_t(216) * 431 * 4 + size_t(200) * 200 * 4;
+    EXPECT_TRUE(aheadBytesBecome(cache, [&](size_t b) { return b == halved; })) << cache.aheadBytes();
+    cache.setOutputScale(0.75f);
+    EXPECT_EQ(cache.aheadBytes(), 0u);
+    cache.prefetch("A");
+    const size_t resized = size_t(323) * 646 * 4 + size_t(300) * 300 * 4;
+    EXPECT_TRUE(aheadBytesBecome(cache, [&](size_t b) { return b == resized; })) << cache.aheadBytes();
+    struct Case {
+        const char* path;
+        int w, h;
+        SDL_Point needed;
+        int outW, outH;
+    } cases[] = {
+        {"girl", 431, 861, {323, 646}, 323, 646},  // decoded ahead for the new size
+        {"back", 400, 400, {300, 300}, 300, 300},
+        {"girl", 431, 861, {304, 609}, 305, 609},  // decoded on the spot for a draw of another size
+        {"back", 400, 400, {400, 400}, 400, 400},  // a hit test wants every pixel
+    };
+    for (const Case& c : cases) {
+        eng::SurfacePtr s = cache.take(c.path, c.w, c.h, c.needed);
+        ASSERT_TRUE(s) << c.path;
+        EXPECT_EQ(s->w, c.outW) << c.path << " for " << c.needed.x;
+        EXPECT_EQ(s->h, c.outH) << c.path << " for " << c.needed.x;
+        EXPECT_EQ(pixel(*s, s->w - 1, s->h - 1), 0xff336699u);
+    }
 }
 
 // A blue square picture with one 40 x 40 raster of it from the build, drawn on a software renderer.
