@@ -72,16 +72,24 @@ play_in_window() {
     "$exe" --assets "$assets" --data-dir "$data" --ads "$ads" --window "$size" > "$work/game-$size.log" 2>&1 &
     local game=$!
     pids+=($game)
-    local win=""
+    # SDL makes the window again when it gives it an OpenGL context, so the first one found may be gone:
+    # the window is the one still there once the start page shows.
+    local win="" geometry=""
     for _ in $(seq 200); do
-        win=$(xdotool search --pid "$game" --name '^Pirouelle$' 2> /dev/null | head -n1 || true)
+        win=$(xdotool search --pid "$game" --name '^Pirouelle$' 2> /dev/null | tail -n1 || true)
         [ -n "$win" ] && break
         sleep 0.1
     done
     [ -n "$win" ] || { echo "no game window at $size"; cat "$work/game-$size.log"; exit 1; }
-    eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
-    echo "window $size: ${WIDTH}x${HEIGHT}, logical picture 1080x$logical_h"
     sleep 2  # the start page shows and the banner loads
+    for _ in $(seq 50); do
+        win=$(xdotool search --pid "$game" --name '^Pirouelle$' 2> /dev/null | tail -n1 || true)
+        [ -n "$win" ] && geometry=$(xdotool getwindowgeometry --shell "$win" 2> /dev/null) && break
+        sleep 0.1
+    done
+    [ -n "$geometry" ] || { echo "the game window at $size went away"; cat "$work/game-$size.log"; exit 1; }
+    eval "$geometry"  # WIDTH, HEIGHT
+    echo "window $size: ${WIDTH}x${HEIGHT}, logical picture 1080x$logical_h"
 
     for i in "${!ops[@]}"; do
         read -r x y <<< "${lines[$i]}"
