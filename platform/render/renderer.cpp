@@ -10,6 +10,7 @@
 #include "platform/image/sdl_image.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/prepare_ahead.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
@@ -181,6 +182,10 @@ void Renderer::drawScene() {
     SDL_RenderGetScale(renderer_, &sx, &sy);
     DrawContext ctx{engine_, renderer_, *sprites_, cam, cam ? cam->pixelsPerUnit() : kDesignHeight / 10.0f,
                     std::max(0.25f, sx), turnedPainter_.get()};
+    std::vector<Drawable*> drawables;
+    drawables.reserve(items.size());
+    for (const auto& it : items) drawables.push_back(it.d);
+    prepareAhead(drawables, text(), ctx.outputScale);
     for (auto& it : items) it.d->draw(ctx);
     if (drawStrip_) {
         // Drawn after the scene, so nothing of the scene spills into it.
