@@ -34,7 +34,10 @@ std::vector<Share> shared(std::vector<std::pair<size_t, Drawable*>> jobs, size_t
 }
 }  // namespace
 
-void prepareAhead(const std::vector<Drawable*>& drawables, TextSystem& system, float outputScale) {
+AheadPreparer::AheadPreparer() = default;
+AheadPreparer::~AheadPreparer() = default;
+
+void AheadPreparer::prepare(const std::vector<Drawable*>& drawables, TextSystem& system, float outputScale) {
 #ifdef __EMSCRIPTEN__
     (void)drawables, (void)system, (void)outputScale;  // no helper threads: each draw prepares its own
 #else
@@ -50,16 +53,17 @@ void prepareAhead(const std::vector<Drawable*>& drawables, TextSystem& system, f
     if (count < 2) return;  // the draws prepare as fast themselves
     const auto shares = shared(std::move(jobs), count);
     // Twins are made and dropped on this thread: SDL_ttf counts its users without a lock.
-    std::vector<std::unique_ptr<TextSystem>> twins;
-    for (size_t i = 1; i < shares.size(); ++i) twins.push_back(system.twin());
+    if (twinsOf_ != system.fontFiles()) twins_.clear();
+    twinsOf_ = system.fontFiles();
+    while (twins_.size() + 1 < shares.size()) twins_.push_back(system.twin());
     std::vector<std::future<void>> helpers;
     for (size_t i = 1; i < shares.size(); ++i)
-        helpers.push_back(std::async(std::launch::async, [&shares, &twins, i, outputScale] {
-            for (Drawable* d : shares[i].items) d->prepare(*twins[i - 1], outputScale);
+        helpers.push_back(std::async(std::launch::async, [this, &shares, i, outputScale] {
+            for (Drawable* d : shares[i].items) d->prepare(*twins_[i - 1], outputScale);
         }));
     for (Drawable* d : shares[0].items) d->prepare(system, outputScale);
     for (auto& h : helpers) h.get();
-    for (auto& t : twins) system.adopt(*t);
+    for (auto& t : twins_) system.adopt(*t);
 #endif
 }
 

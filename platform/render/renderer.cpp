@@ -104,6 +104,7 @@ void Renderer::prepareTexts(TextSystem& texts, float outputScale) {
 
 Renderer::~Renderer() {
     turnedPainter_.reset();
+    ahead_.reset();
     text_.reset();
     sprites_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -185,7 +186,8 @@ void Renderer::drawScene() {
     std::vector<Drawable*> drawables;
     drawables.reserve(items.size());
     for (const auto& it : items) drawables.push_back(it.d);
-    prepareAhead(drawables, text(), ctx.outputScale);
+    if (!ahead_) ahead_ = std::make_unique<AheadPreparer>();
+    ahead_->prepare(drawables, text(), ctx.outputScale);
     for (auto& it : items) it.d->draw(ctx);
     if (drawStrip_) {
         // Drawn after the scene, so nothing of the scene spills into it.
