@@ -1,7 +1,9 @@
 #include "platform/render/prepare_ahead.h"
 
 #include <algorithm>
+#include <functional>
 #include <future>
+#include <system_error>
 #include <memory>
 #include <utility>
 
@@ -10,6 +12,7 @@
 
 namespace eng {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 constexpr size_t kMaxHelpers = 3;
 // Below this a helper's start and its twin's font opening cost more than they save.
@@ -32,7 +35,18 @@ std::vector<Share> shared(std::vector<std::pair<size_t, Drawable*>> jobs, size_t
     }
     return shares;
 }
+
+// A helper thread for the share, or the share done here when no thread can be had.
+std::future<void> onHelper(std::function<void()> share) {
+    try {
+        return std::async(std::launch::async, share);
+    } catch (const std::system_error&) {
+        share();
+        return {};
+    }
+}
 }  // namespace
+#endif
 
 AheadPreparer::AheadPreparer() = default;
 AheadPreparer::~AheadPreparer() = default;
@@ -58,11 +72,12 @@ void AheadPreparer::prepare(const std::vector<Drawable*>& drawables, TextSystem&
     while (twins_.size() + 1 < shares.size()) twins_.push_back(system.twin());
     std::vector<std::future<void>> helpers;
     for (size_t i = 1; i < shares.size(); ++i)
-        helpers.push_back(std::async(std::launch::async, [this, &shares, i, outputScale] {
+        helpers.push_back(onHelper([this, &shares, i, outputScale] {
             for (Drawable* d : shares[i].items) d->prepare(*twins_[i - 1], outputScale);
         }));
     for (Drawable* d : shares[0].items) d->prepare(system, outputScale);
-    for (auto& h : helpers) h.get();
+    for (auto& h : helpers)
+        if (h.valid()) h.get();
     for (auto& t : twins_) system.adopt(*t);
 #endif
 }
