@@ -2,6 +2,8 @@
 // Anything the renderer draws: world sprites, particles, trails and interface widgets.
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "platform/core/math.h"
 
 namespace eng {
@@ -40,6 +42,9 @@ public:
     // Work that needs no graphics context, done ahead of the first draw (possibly on another thread,
     // while nothing else touches the scene): rendering a text, say.
     virtual void prepare(TextSystem&, float /*outputScale*/) {}
+    // About how much of prepare() is still to do for a draw through this system (0: nothing), so that
+    // a frame can share it out between threads.
+    virtual size_t preparingAhead(TextSystem&, float /*outputScale*/) const { return 0; }
 };
 
 }  // namespace eng

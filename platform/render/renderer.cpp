@@ -10,6 +10,7 @@
 #include "platform/image/sdl_image.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/prepare_ahead.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
@@ -99,6 +100,7 @@ void Renderer::prepareTexts(TextSystem& texts, float outputScale) {
 
 Renderer::~Renderer() {
     turnedPainter_.reset();
+    ahead_.reset();
     text_.reset();
     sprites_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -181,6 +183,11 @@ void Renderer::drawScene() {
 
     DrawContext ctx{engine_, renderer_, *sprites_, cam, cam ? cam->pixelsPerUnit() : kDesignHeight / 10.0f,
                     sprites_->outputScale(), turnedPainter_.get()};
+    std::vector<Drawable*> drawables;
+    drawables.reserve(items.size());
+    for (const auto& it : items) drawables.push_back(it.d);
+    if (!ahead_) ahead_ = std::make_unique<AheadPreparer>();
+    ahead_->prepare(drawables, text(), ctx.outputScale);
     for (auto& it : items) it.d->draw(ctx);
     if (drawStrip_) {
         // Drawn after the scene, so nothing of the scene spills into it.

@@ -17,6 +17,7 @@ namespace eng {
 
 class Engine;
 class SpriteCache;
+class AheadPreparer;
 class TextSystem;
 class TurnedPainter;
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextSystem> text_;
     std::unique_ptr<TurnedPainter> turnedPainter_;  // on the software renderer only
+    std::unique_ptr<AheadPreparer> ahead_;
     std::function<void(SDL_Renderer*)> overlay_;
     int stripHeight_ = 0;
     std::function<void(SDL_Renderer*, const SDL_Rect&)> drawStrip_;

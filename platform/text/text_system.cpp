@@ -67,7 +67,10 @@ std::string fontFileFor(Script script, bool bold) {
 }
 
 TextSystem::TextSystem(SDL_Renderer* renderer, const Resources& resources)
-    : renderer_(renderer), resources_(resources) {
+    : TextSystem(renderer, resources, std::make_shared<FontFiles>(resources)) {}
+
+TextSystem::TextSystem(SDL_Renderer* renderer, const Resources& resources, std::shared_ptr<FontFiles> files)
+    : renderer_(renderer), resources_(resources), files_(std::move(files)) {
     // SDL_ttf counts its initialisations, so every system pairs its own init with a quit.
     ready_ = TTF_Init() == 0;
     if (!ready_) logWarn(std::string("no text: ") + TTF_GetError());
@@ -79,15 +82,36 @@ TextSystem::~TextSystem() {
     if (ready_) TTF_Quit();
 }
 
+std::unique_ptr<TextSystem> TextSystem::twin() const {
+    return std::unique_ptr<TextSystem>(new TextSystem(nullptr, resources_, files_));
+}
+
+void TextSystem::adopt(TextSystem& twin) {
+    for (auto& [key, e] : twin.images_) {
+        if (e.texture || images_.count(key)) continue;
+        Entry& mine = images_[key];
+        mine = std::move(e);
+        mine.lastUse = ++uses_;
+    }
+    twin.images_.clear();
+}
+
+TextSystem::Key TextSystem::keyOf(const std::string& text, const TextStyle& style, const TextDecoration& deco) {
+    return {text, style.bold, style.pixelSize, style.wrapWidth, int(style.align), style.outline, deco};
+}
+
+bool TextSystem::holds(const std::string& text, const TextStyle& style, const TextDecoration& deco) const {
+    return images_.count(keyOf(text, style, deco)) > 0;
+}
+
 TTF_Font* TextSystem::font(const std::string& file, int pixelSize) {
     if (!ready_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto key = std::make_pair(file, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    TTF_Font* f = nullptr;
-    if (auto path = resources_.fontFile(file)) f = TTF_OpenFont(path->string().c_str(), pixelSize);
+    TTF_Font* f = files_->open(file, pixelSize);
     if (!f) logWarn("font not found: " + file);
-    fonts_[key].reset(f);
+    fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(f, FontCloser{files_.get()}));
     return f;
 }
 
@@ -117,7 +141,7 @@ void TextSystem::evictOld() {
 
 TextSystem::Entry& TextSystem::entry(const std::string& text, const TextStyle& style, bool needTexture,
                                      const TextDecoration& deco) {
-    Key key{text, style.bold, style.pixelSize, style.wrapWidth, int(style.align), style.outline, deco};
+    const Key key = keyOf(text, style, deco);
     auto it = images_.find(key);
     if (it != images_.end() && needTexture && renderer_ && it->second.prepared) upload(it->second);
     if (it != images_.end() && (it->second.texture || !needTexture || (!renderer_ && it->second.prepared))) {

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "platform/render/surface_ptr.h"
+#include "platform/text/font_files.h"
 #include "platform/text/decorated_text.h"
 
 namespace eng {
@@ -46,6 +47,14 @@ class TextSystem {
 public:
     // renderer may be null until attach(): measuring and prepare() still work.
     TextSystem(SDL_Renderer* renderer, const Resources& resources);
+    // A system without a renderer with the same font files, for one helper thread to measure and render
+    // ahead; adopt() takes over what it made.
+    std::unique_ptr<TextSystem> twin() const;
+    void adopt(TextSystem& twin);
+    // What the fonts of this system are: systems of the same files lay text out alike.
+    const FontFiles* fontFiles() const { return files_.get(); }
+    // Whether the text with this style is measured or rendered already.
+    bool holds(const std::string& text, const TextStyle& style, const TextDecoration& deco = {}) const;
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
     ~TextSystem();
     TextSystem(const TextSystem&) = delete;
@@ -72,7 +81,8 @@ public:
 
 private:
     struct FontCloser {
-        void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+        FontFiles* files;
+        void operator()(TTF_Font* f) const { files->close(f); }
     };
     struct TextureDestroyer {
         void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -86,14 +96,18 @@ private:
         size_t bytes = 0;  // of the texture
     };
     using Key = std::tuple<std::string, bool, int, int, int, int, TextDecoration>;
+    static Key keyOf(const std::string& text, const TextStyle& style, const TextDecoration& deco);
 
     TTF_Font* font(const std::string& file, int pixelSize);
     Entry& entry(const std::string& text, const TextStyle& style, bool needTexture, const TextDecoration& deco = {});
     void upload(Entry& e);
     void evictOld();
 
+    TextSystem(SDL_Renderer* renderer, const Resources& resources, std::shared_ptr<FontFiles> files);
+
     SDL_Renderer* renderer_;
     const Resources& resources_;
+    std::shared_ptr<FontFiles> files_;  // outlives the fonts opened from it
     bool ready_ = false;
     uint64_t uses_ = 0;
     size_t bytes_ = 0;

@@ -60,6 +60,8 @@ PIROUELLE_TTF_CALL(int, TTF_WasInit, (void), (), 0)
 PIROUELLE_TTF_CALL(TTF_Font*, TTF_OpenFont, (const char* file, int ptsize), (file, ptsize), nullptr)
 PIROUELLE_TTF_CALL(TTF_Font*, TTF_OpenFontIndex, (const char* file, int ptsize, long index), (file, ptsize, index),
                    nullptr)
+PIROUELLE_TTF_CALL(TTF_Font*, TTF_OpenFontRW, (SDL_RWops * src, int freesrc, int ptsize), (src, freesrc, ptsize),
+                  nullptr)
 PIROUELLE_TTF_VOID(TTF_CloseFont, (TTF_Font * font), (font))
 PIROUELLE_TTF_CALL(int, TTF_SetFontSize, (TTF_Font * font, int ptsize), (font, ptsize), -1)
 PIROUELLE_TTF_CALL(int, TTF_GetFontStyle, (const TTF_Font* font), (font), 0)

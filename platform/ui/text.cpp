@@ -17,15 +17,29 @@ TextStyle Text::style(int pixelSize, float outputScale) const {
     return s;
 }
 
+int Text::topPixelSize(float outputScale) const { return int(std::lround(fontSize * outputScale)); }
+
+Text::FitQuery Text::fitQuery(const TextSystem& system, float outputScale) const {
+    const Rect r = rect();
+    return {system.fontFiles(), text, fontSize, minFontSize, outputScale, r.w, r.h, bold, wrap, int(alignX)};
+}
+
 float Text::drawnFontSize(TextSystem& system, float outputScale) const {
-    int top = int(std::lround(fontSize * outputScale));
+    const int top = topPixelSize(outputScale);
     if (!bestFit || text.empty()) return top / outputScale;
-    Rect r = rect();
-    const FitQuery query{&system, text, fontSize, minFontSize, outputScale, r.w, r.h, bold, wrap, int(alignX)};
+    FitQuery query = fitQuery(system, outputScale);
     if (fitted_ && fitted_->first == query) return fitted_->second;
     const float size = std::max(fittedPixelSize(system, outputScale, top), 1) / outputScale;
-    fitted_.emplace(query, size);
+    fitted_.emplace(std::move(query), size);
     return size;
+}
+
+size_t Text::preparingAhead(TextSystem& system, float outputScale) const {
+    if (text.empty() || drawnColor().a <= 0) return 0;
+    // Each size a best fit tries lays out every letter, after opening the font at that size.
+    if (bestFit && !(fitted_ && fitted_->first == fitQuery(system, outputScale))) return 4 * (text.size() + 8);
+    const Look l = look(system, outputScale);
+    return system.holds(text, l.style, l.decoration) ? 0 : text.size() + 8;
 }
 
 int Text::fittedPixelSize(TextSystem& system, float outputScale, int top) const {

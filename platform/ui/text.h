@@ -40,6 +40,7 @@ public:
     Vec2 preferredSize(TextSystem& system, float outputScale) const;
 
     void prepare(TextSystem& system, float outputScale) override;
+    size_t preparingAhead(TextSystem& system, float outputScale) const override;
     void draw(DrawContext& ctx) override;
     void inspect(Inspection& out) const override;
 
@@ -56,15 +57,17 @@ private:
     void blit(DrawContext& ctx, const TextImage& img, Vec2 topLeft, Color c) const;
     TextDecoration decoration(Color drawn, float outputScale) const;
     int fittedPixelSize(TextSystem& system, float outputScale, int top) const;
+    int topPixelSize(float outputScale) const;
     // The best-fit size found for the last text and rectangle, so later frames measure nothing.
     struct FitQuery {
-        const TextSystem* system;
+        const FontFiles* fonts;
         std::string text;
         float fontSize, minFontSize, outputScale, w, h;
         bool bold, wrap;
         int align;
         bool operator==(const FitQuery&) const = default;
     };
+    FitQuery fitQuery(const TextSystem& system, float outputScale) const;
     mutable std::optional<std::pair<FitQuery, float>> fitted_;
 };
 

@@ -573,4 +573,49 @@ TEST(FirstFrame, TextsAreRenderedWhileTheGraphicsAreMadeAndDrawnTheSame) {
     EXPECT_TRUE(later == atOnce) << "the first frames differ";
 }
 
+// A frame's new texts fit and render on helper threads before the draw: the frame and every size chosen
+// are the same as when each text was fitted and rendered alone on this thread first.
+TEST(FirstFrame, TextsPreparedOnHelpersDrawTheSame) {
+    struct Case { const char* said; float w, h; bool bestFit, wrap; float outline; };
+    const Case cases[] = {
+        {"Flip two cards at a time and find all the matching pairs before time runs out!", 474, 268, true, true, 0},
+        {"Найдите все пары карточек, пока не кончилось время", 300, 200, true, true, 4},
+        {"A long label on one line", 200, 300, true, false, 0},
+        {"स्तर पूरा हुआ", 150, 60, true, true, 0},
+        {"Nothing fits here at all", 20, 10, true, true, 0},
+        {"Mix: Пирует और नाचती", 260, 90, true, true, 0},
+        {"Bonjour", 600, 120, false, true, 6},
+        {"", 300, 100, true, true, 0},
+    };
+    auto frame = [&](bool fitFirst, std::vector<float>* sizes) {
+        testing_support::TestEngine t(testing_support::headlessConfig());
+        GameObject& canvas = t.engine.scenes().create("Canvas");
+        canvas.add<eng::Canvas>();
+        std::vector<eng::Text*> texts;
+        float y = 150;
+        for (const Case& c : cases) {
+            GameObject& o = canvas.createChild(c.said);
+            o.add<UiRect>(UiRect::centered(540, y, c.w, c.h));
+            y += c.h + 20;
+            auto& label = o.add<eng::Text>(c.said, 72, eng::Color{0.2f, 0.3f, 0.6f, 1});
+            label.bestFit = c.bestFit;
+            label.wrap = c.wrap;
+            label.minFontSize = 24;
+            label.outlineWidth = c.outline;
+            texts.push_back(&label);
+        }
+        eng::TextSystem& system = t.engine.renderer().text();
+        if (fitFirst)
+            for (eng::Text* label : texts) label->prepare(system, 1);
+        std::vector<uint8_t> png = t.engine.renderer().capturePng();
+        for (eng::Text* label : texts) sizes->push_back(label->drawnFontSize(system, 1));
+        return png;
+    };
+    std::vector<float> ahead, alone;
+    const std::vector<uint8_t> onHelpers = frame(false, &ahead), fittedFirst = frame(true, &alone);
+    EXPECT_EQ(ahead, alone);
+    ASSERT_FALSE(onHelpers.empty());
+    EXPECT_TRUE(onHelpers == fittedFirst) << "the frames differ";
+}
+
 }  // namespace
