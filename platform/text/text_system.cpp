@@ -104,15 +104,33 @@ bool TextSystem::holds(const std::string& text, const TextStyle& style, const Te
     return images_.count(keyOf(text, style, deco)) > 0;
 }
 
+// A fitted text tries several sizes and a panel scaling in draws through many: a font opened for each
+// kept its own copy of the shaping tables. Resizing the least recently used of a few keeps them once.
 TTF_Font* TextSystem::font(const std::string& file, int pixelSize) {
     if (!ready_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    auto key = std::make_pair(file, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    TTF_Font* f = files_->open(file, pixelSize);
-    if (!f) logWarn("font not found: " + file);
-    fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(f, FontCloser{files_.get()}));
-    return f;
+    FileFonts& fonts = fonts_[file];
+    if (fonts.missing) return nullptr;
+    auto& sized = fonts.sized;
+    auto it = std::find_if(sized.begin(), sized.end(), [&](const SizedFont& s) { return s.pixelSize == pixelSize; });
+    if (it == sized.end() && sized.size() < kFontsPerFile) {
+        TTF_Font* f = files_->open(file, pixelSize);
+        if (!f) {
+            logWarn("font not found: " + file);
+            fonts.missing = sized.empty();
+            return nullptr;
+        }
+        sized.push_back({std::unique_ptr<TTF_Font, FontCloser>(f, FontCloser{files_.get()}), pixelSize});
+        it = sized.end() - 1;
+    }
+    if (it == sized.end()) {
+        it = std::min_element(sized.begin(), sized.end(),
+                              [](const SizedFont& a, const SizedFont& b) { return a.lastUse < b.lastUse; });
+        it->pixelSize = TTF_SetFontSize(it->font.get(), pixelSize) == 0 ? pixelSize : 0;
+        if (it->pixelSize == 0) return nullptr;
+    }
+    it->lastUse = ++uses_;
+    return it->font.get();
 }
 
 TTF_Font* TextSystem::fontFor(std::string_view text, bool bold, int pixelSize) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/render/surface_ptr.h"
 #include "platform/text/font_files.h"
@@ -78,6 +79,8 @@ public:
     static constexpr size_t kMaxCached = 384;
     // Counters and timers make a new text every second: past either limit the least recently drawn go.
     static constexpr size_t kCachedBytesBudget = size_t(6) << 20;
+    // Fonts kept open per file: texts of more sizes than this take turns resizing them.
+    static constexpr size_t kFontsPerFile = 4;
 
 private:
     struct FontCloser {
@@ -111,7 +114,17 @@ private:
     bool ready_ = false;
     uint64_t uses_ = 0;
     size_t bytes_ = 0;
-    std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+    // A few fonts of each file, each set to one size at a time (see font()); none when the file is missing.
+    struct SizedFont {
+        std::unique_ptr<TTF_Font, FontCloser> font;
+        int pixelSize = 0;
+        uint64_t lastUse = 0;
+    };
+    struct FileFonts {
+        bool missing = false;
+        std::vector<SizedFont> sized;
+    };
+    std::map<std::string, FileFonts> fonts_;
     std::map<Key, Entry> images_;
 };
 
