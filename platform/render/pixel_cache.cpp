@@ -180,7 +180,17 @@ SurfacePtr PixelCache::take(const std::string& path, int w, int h, SDL_Point nee
     // Not started yet, or never asked for: this thread does it rather than wait its turn.
     if (job != jobs_.end()) jobs_.erase(job);
     lock.unlock();
-    return fitted(decode(key), needed);
+    return decodeFitted(key, needed);
+}
+
+SurfacePtr PixelCache::decodeFitted(const Key& key, SDL_Point needed) const {
+    if (!reducesTo(key, needed)) return fitted(decode(key), needed);
+    return readQoiReduced(fileFor(folder_, std::get<0>(key), std::get<1>(key), std::get<2>(key)), std::get<1>(key),
+                          std::get<2>(key), needed);
+}
+
+bool PixelCache::reducesTo(const Key& key, SDL_Point needed) const {
+    return outputScale_ < 1 && reducedSize({std::get<1>(key), std::get<2>(key)}, needed).has_value();
 }
 
 SurfacePtr PixelCache::fitted(SurfacePtr raster, SDL_Point needed) const {
@@ -211,9 +221,11 @@ void PixelCache::work(std::stop_token stop) {
         SurfacePtr result;
         {
             // Whole-screen pictures decode one at a time: side by side they made a scene load's peak.
+            // Made smaller on the way, they never exist whole.
             std::unique_lock large(largeDecode_, std::defer_lock);
-            if (size_t(std::get<1>(key)) * size_t(std::get<2>(key)) * 4 > kLargeRaster) large.lock();
-            result = fitted(decode(key), target);
+            if (size_t(std::get<1>(key)) * size_t(std::get<2>(key)) * 4 > kLargeRaster && !reducesTo(key, target))
+                large.lock();
+            result = decodeFitted(key, target);
         }
         lock.lock();
         job->second.result = std::move(result);

@@ -78,6 +78,9 @@ private:
     SurfacePtr decode(const Key& key) const;
     // In a window smaller than the design screen, reduced to the size a draw needs.
     SurfacePtr fitted(SurfacePtr raster, SDL_Point needed) const;
+    // decode() then fitted(), without the whole picture when it is made smaller.
+    SurfacePtr decodeFitted(const Key& key, SDL_Point needed) const;
+    bool reducesTo(const Key& key, SDL_Point needed) const;
     // The raster a picture the index names at design size is drawn from in the window (the caller holds
     // the mutex): a smaller window draws its pictures smaller, from fewer and smaller rasters.
     std::optional<Key> drawnFrom(const Key& key) const;

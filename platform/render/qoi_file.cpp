@@ -5,17 +5,20 @@
 #include <memory>
 #include <vector>
 
-// Decoded straight into memory an SDL surface can own and free.
+// The reference encoder; pictures decode a row at a time (qoi_rows.h).
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
 #define QOI_MALLOC(sz) SDL_malloc(sz)
 #define QOI_FREE(p) SDL_free(p)
 #include <qoi.h>
 
+#include "platform/render/area_reduce.h"
+#include "platform/render/qoi_rows.h"
+
 namespace eng {
 
 namespace {
-struct FreeDecoded {
+struct FreeEncoded {
     void operator()(void* p) const { SDL_free(p); }
 };
 
@@ -31,27 +34,45 @@ std::vector<unsigned char> readAll(const std::filesystem::path& file) {
 }
 }  // namespace
 
-SurfacePtr readQoi(const std::filesystem::path& file, int width, int height) {
-    std::unique_ptr<void, FreeDecoded> rgba;
-    qoi_desc desc{};
-    {
-        std::vector<unsigned char> bytes = readAll(file);
-        if (bytes.empty() || width <= 0 || height <= 0) return nullptr;
-        rgba.reset(qoi_decode(bytes.data(), int(bytes.size()), &desc, 4));
-    }
-    // An SVG keeping its proportions fills the size on one side, give or take the rasteriser's rounding.
-    const int w = int(desc.width), h = int(desc.height);
-    const bool fits = w <= width + 1 && h <= height + 1 && (std::abs(w - width) <= 1 || std::abs(h - height) <= 1);
-    if (!rgba || !fits) return nullptr;
-    // RGBA bytes become ARGB8888 words (BGRA bytes on little-endian machines) in place.
-    auto* px = static_cast<uint8_t*>(rgba.get());
-    if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, px, w * 4, SDL_PIXELFORMAT_ARGB8888, px, w * 4) != 0)
-        return nullptr;
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormatFrom(px, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888));
+namespace {
+// An SVG keeping its proportions fills the size on one side, give or take the rasteriser's rounding.
+bool fillsSize(const QoiRows& rows, int width, int height) {
+    const int w = rows.width(), h = rows.height();
+    return w <= width + 1 && h <= height + 1 && (std::abs(w - width) <= 1 || std::abs(h - height) <= 1);
+}
+
+SurfacePtr wholePicture(QoiRows& rows) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, rows.width(), rows.height(), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return nullptr;
-    out->flags &= ~SDL_PREALLOC;  // the surface frees the pixels (with SDL_free, as they were allocated)
-    rgba.release();
+    for (int y = 0; y < rows.height(); ++y)
+        rows.next(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch));
     return out;
+}
+
+std::optional<QoiRows> openRows(const std::filesystem::path& file, int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    auto rows = QoiRows::open(readAll(file));
+    if (!rows || !fillsSize(*rows, width, height)) return std::nullopt;
+    return rows;
+}
+}  // namespace
+
+SurfacePtr readQoi(const std::filesystem::path& file, int width, int height) {
+    auto rows = openRows(file, width, height);
+    return rows ? wholePicture(*rows) : nullptr;
+}
+
+SurfacePtr readQoiReduced(const std::filesystem::path& file, int width, int height, SDL_Point needed) {
+    auto rows = openRows(file, width, height);
+    if (!rows) return nullptr;
+    const auto size = reducedSize({rows->width(), rows->height()}, needed);
+    if (!size) return wholePicture(*rows);
+    std::vector<uint32_t> row(size_t(rows->width()));
+    SurfacePtr out = areaReduced(rows->width(), rows->height(), [&] {
+        rows->next(row.data());
+        return row.data();
+    }, size->x, size->y);
+    return out ? std::move(out) : readQoi(file, width, height);
 }
 
 bool writeQoi(const std::filesystem::path& file, SDL_Surface& surface) {
@@ -62,7 +83,7 @@ bool writeQoi(const std::filesystem::path& file, SDL_Surface& surface) {
         return false;
     qoi_desc desc{unsigned(w), unsigned(h), 4, QOI_SRGB};
     int size = 0;
-    std::unique_ptr<void, FreeDecoded> encoded(qoi_encode(rgba.data(), &desc, &size));
+    std::unique_ptr<void, FreeEncoded> encoded(qoi_encode(rgba.data(), &desc, &size));
     if (!encoded) return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
