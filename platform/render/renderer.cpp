@@ -150,6 +150,7 @@ void Renderer::drawScene() {
     const float scale = std::max(0.25f, sx);
     sprites_->setOutputScale(scale);
     engine_.pixels().setOutputScale(scale);
+    if (text_) text_->setOutputScale(scale);
     sprites_->beginFrame();
     Camera* cam = mainCamera(engine_);
     Color bg = cam ? cam->background : Color{0.95f, 0.9f, 0.95f, 1};

@@ -133,6 +133,12 @@ TTF_Font* TextSystem::font(const std::string& file, int pixelSize) {
     return it->font.get();
 }
 
+size_t TextSystem::openFontCount() const {
+    size_t n = 0;
+    for (const auto& [file, fonts] : fonts_) n += fonts.sized.size();
+    return n;
+}
+
 TTF_Font* TextSystem::fontFor(std::string_view text, bool bold, int pixelSize) {
     Script script = scriptOf(text);
     TTF_Font* f = font(fontFileFor(script, bold), pixelSize);
@@ -142,15 +148,20 @@ TTF_Font* TextSystem::fontFor(std::string_view text, bool bold, int pixelSize) {
     return f;
 }
 
+void TextSystem::setOutputScale(float scale) {
+    const double share = std::clamp(double(scale) * double(scale), 0.0, 1.0);
+    bytesBudget_ = std::max(size_t(1) << 20, size_t(double(kCachedBytesBudget) * share));
+}
+
 void TextSystem::evictOld() {
-    if (images_.size() <= kMaxCached && bytes_ <= kCachedBytesBudget) return;
+    if (images_.size() <= kMaxCached && bytes_ <= bytesBudget_) return;
     std::vector<std::pair<uint64_t, Key>> byAge;
     byAge.reserve(images_.size());
     for (auto& [k, e] : images_) byAge.emplace_back(e.lastUse, k);
     std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Keep the most recently used three quarters of either limit.
     for (const auto& [use, key] : byAge) {
-        if (images_.size() <= kMaxCached / 4 * 3 && bytes_ <= kCachedBytesBudget / 4 * 3) break;
+        if (images_.size() <= kMaxCached / 4 * 3 && bytes_ <= bytesBudget_ / 4 * 3) break;
         auto it = images_.find(key);
         bytes_ -= it->second.bytes;
         images_.erase(it);

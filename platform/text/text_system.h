@@ -74,11 +74,15 @@ public:
     // The font that draws this text, with its script and direction set for shaping; null without fonts.
     TTF_Font* fontFor(std::string_view text, bool bold, int pixelSize);
     size_t cachedCount() const { return images_.size(); }
+    size_t openFontCount() const;
     size_t cachedBytes() const { return bytes_; }
 
     static constexpr size_t kMaxCached = 384;
     // Counters and timers make a new text every second: past either limit the least recently drawn go.
     static constexpr size_t kCachedBytesBudget = size_t(6) << 20;
+    // Texts in a small window are as many but smaller: the bytes budget shrinks with the pixels drawn.
+    void setOutputScale(float scale);
+    size_t cachedBytesBudget() const { return bytesBudget_; }
     // Fonts kept open per file: texts of more sizes than this take turns resizing them.
     static constexpr size_t kFontsPerFile = 4;
 
@@ -114,6 +118,7 @@ private:
     bool ready_ = false;
     uint64_t uses_ = 0;
     size_t bytes_ = 0;
+    size_t bytesBudget_ = kCachedBytesBudget;
     // A few fonts of each file, each set to one size at a time (see font()); none when the file is missing.
     struct SizedFont {
         std::unique_ptr<TTF_Font, FontCloser> font;

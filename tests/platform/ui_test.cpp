@@ -459,21 +459,45 @@ TEST_F(UiTest, DevanagariIsShapedAndCyrillicHasEveryGlyph) {
     EXPECT_GT(size.y, 40);
 }
 
+// Fitting tries many sizes and panels scale through many more: a few fonts per file are resized to them,
+// and a text measures at a size exactly as in a system that opened its font at that size.
+TEST_F(UiTest, FontsResizedToManySizesStayFewAndMeasureAsFreshOnes) {
+    eng::TextSystem& text = t.engine.renderer().text();
+    ASSERT_TRUE(text.ready());
+    const std::pair<const char*, bool> texts[] = {
+        {"Wardrobe", false}, {"Гардероб", true}, {"अलमारी", false}, {"स्तर Level 5", true}, {"a long line\nwith two", false}};
+    for (int px = 70; px >= 10; px -= 3)
+        for (const auto& [said, bold] : texts) {
+            const eng::TextStyle style{px, bold, px % 2 ? 0 : px * 4, eng::LineAlign::Centre};
+            const SDL_Point resized = text.measure(said, style);
+            const SDL_Point fresh = text.twin()->measure(said, style);
+            EXPECT_EQ(resized.x, fresh.x) << said << " at " << px;
+            EXPECT_EQ(resized.y, fresh.y) << said << " at " << px;
+        }
+    EXPECT_LE(text.openFontCount(), 4 * eng::TextSystem::kFontsPerFile);
+}
+
 // A timer shows a new text every second for as long as the game runs: the cached texts stay within their
-// memory budget, while the text just drawn stays cached.
+// memory budget, while the text just drawn stays cached. A small window's texts are smaller, and so is
+// their budget.
 TEST_F(UiTest, CachedTextsStayWithinTheirBudget) {
     eng::TextSystem& text = t.engine.renderer().text();
     ASSERT_TRUE(text.ready());
-    const eng::TextStyle big{160, true};
-    for (int second = 0; second < 300; ++second) {
-        const std::string shown = std::to_string(second / 60) + ":" + std::to_string(100 + second % 60).substr(1);
-        const eng::TextImage drawn = text.render(shown, big);
-        ASSERT_NE(drawn.texture, nullptr) << shown;
-        EXPECT_LE(text.cachedBytes(), eng::TextSystem::kCachedBytesBudget + size_t(drawn.w) * size_t(drawn.h) * 4);
-        EXPECT_EQ(text.render(shown, big).texture, drawn.texture) << shown;
+    for (float scale : {1.0f, 0.5f}) {
+        text.setOutputScale(scale);
+        const size_t budget = text.cachedBytesBudget();
+        EXPECT_EQ(budget, size_t(double(eng::TextSystem::kCachedBytesBudget) * scale * scale)) << scale;
+        const eng::TextStyle big{int(160 * scale), true};
+        for (int second = 0; second < 300; ++second) {
+            const std::string shown = std::to_string(second / 60) + ":" + std::to_string(100 + second % 60).substr(1);
+            const eng::TextImage drawn = text.render(shown, big);
+            ASSERT_NE(drawn.texture, nullptr) << shown;
+            EXPECT_LE(text.cachedBytes(), budget + size_t(drawn.w) * size_t(drawn.h) * 4) << scale;
+            EXPECT_EQ(text.render(shown, big).texture, drawn.texture) << shown;
+        }
+        EXPECT_GT(text.cachedBytes(), budget / 2) << scale;
+        EXPECT_LE(text.cachedCount(), eng::TextSystem::kMaxCached) << scale;
     }
-    EXPECT_GT(text.cachedBytes(), eng::TextSystem::kCachedBytesBudget / 2);
-    EXPECT_LE(text.cachedCount(), eng::TextSystem::kMaxCached);
 }
 
 // Best fit takes the largest size at which the text fits its box, for short and long, wrapped and single
