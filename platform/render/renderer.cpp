@@ -223,6 +223,17 @@ SDL_Rect Renderer::captureRect(Capture what) const {
             int(std::lround(kDesignHeight * s))};
 }
 
+namespace {
+// The screen is opaque, but blending in software lowers the target's alpha a little where translucent
+// pictures overlap: a photo kept that would show the gallery through it.
+void makeOpaque(SDL_Surface& rgba) {
+    for (int y = 0; y < rgba.h; ++y) {
+        auto* row = static_cast<uint8_t*>(rgba.pixels) + y * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x) row[x * 4 + 3] = 255;
+    }
+}
+}  // namespace
+
 std::vector<uint8_t> Renderer::capturePng(Capture what) {
     std::vector<uint8_t> out;
     openGraphics();
@@ -235,6 +246,7 @@ std::vector<uint8_t> Renderer::capturePng(Capture what) {
     if (window_) SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read in output pixels
     SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0) {
+        makeOpaque(*shot);
         SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
         if (rw && img::savePngRw(shot, rw, false) == 0) {
             Sint64 size = SDL_RWtell(rw);

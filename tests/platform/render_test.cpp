@@ -1,6 +1,7 @@
 // World sprites and trails drawn headless, checked by reading back the frame's pixels.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/render/sprite_cache.h"
 #include "platform/render/sprite_group.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/surface_ptr.h"
 #include "platform/render/trail_renderer.h"
 #include "tests/support/test_engine.h"
 
@@ -145,6 +147,32 @@ TEST_F(RenderTest, ColourTintsAndAlphaBlendsOverTheBackground) {
     s.sprite.clear();
     s.color = {1, 1, 1, 1};
     EXPECT_TRUE(looksLike(Frame(t.engine).at(540, 960), kBackground));
+}
+
+// Translucent pictures drawn scaled, turned or in figures lower the software target's alpha a little; a photo
+// of the screen is opaque all the same.
+TEST_F(RenderTest, AScreenCaptureIsOpaqueWhereTranslucentPicturesOverlap) {
+    for (int i = 0; i < 4; ++i) sprite(("s" + std::to_string(i)).c_str(), {0.1f * i, 0, 0}, {1, 0, 0, 0.3f}, i);
+    // Scaled, turned and in a figure of layers too: each blends by its own path.
+    sprite("scaled", {-2, 2, 0}, {0, 0, 1, 0.4f}).size = {1.37f, 0.81f};
+    sprite("turned", {2, 2, 0}, {0, 1, 0, 0.6f}).object().transform.localRotation = 30;
+    auto& figure = t.engine.scenes().create("figure");
+    figure.setLocalPosition(eng::Vec2{0, -2});
+    figure.createChild("a").add<eng::SpriteRenderer>("t/halves", eng::Color{1, 1, 1, 0.5f});
+    figure.add<eng::SpriteGroup>();
+    const std::vector<uint8_t> png = t.engine.renderer().capturePng(eng::Renderer::Capture::DesignScreen);
+    eng::SurfacePtr shot(IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1));
+    ASSERT_TRUE(shot);
+    eng::SurfacePtr argb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_TRUE(argb);
+    int seeThrough = 0;
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
+            seeThrough += (static_cast<const uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x] >> 24) != 255;
+    EXPECT_EQ(seeThrough, 0);
+    Frame shown(t.engine);
+    // Four layers of 30 % red: 1 - 0.7^4 of the way from the background to red.
+    EXPECT_TRUE(looksLike(shown.at(560, 960), {251, 53, 58}, 6)) << "the pictures are drawn";
 }
 
 // A group that draws nothing itself fades a sprite under it; the sprite's own colour stays as set.
