@@ -8,6 +8,7 @@
 
 #include "platform/render/area_reduce.h"
 #include "platform/render/qoi_file.h"
+#include "platform/render/scaled_budget.h"
 #include "platform/resources/resources.h"
 
 namespace eng {
@@ -91,8 +92,7 @@ void PixelCache::setOutputScale(float scale) {
 }
 
 size_t PixelCache::aheadBudget() const {
-    const double share = double(outputScale_) * double(outputScale_);
-    return std::max(size_t(1) << 20, size_t(double(kAheadBudget) * share));
+    return scaledBudget(kAheadBudget, outputScale_);
 }
 
 void PixelCache::prefetch(const std::string& scene, const std::set<Key>& held) {

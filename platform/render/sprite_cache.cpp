@@ -294,11 +294,6 @@ void SpriteCache::setOutputScale(float scale) {
     firstSizes_.clear();
 }
 
-size_t SpriteCache::scaledBudget(size_t designBudget) const {
-    const double share = std::min(1.0, double(scale_) * double(scale_));
-    return std::max(size_t(1) << 20, size_t(double(designBudget) * share));
-}
-
 void SpriteCache::reportMissing(const std::string& path) {
     if (!path.empty() && missing_.insert(path).second) logWarn("no picture \"" + path + "\"");
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/render/scaled_budget.h"
 #include "platform/render/surface_ptr.h"
 
 namespace eng {
@@ -65,8 +66,8 @@ public:
     static constexpr size_t kSurfaceBudget = size_t(64) << 20;
     // Past this the least recently drawn textures not on screen are dropped.
     static constexpr size_t kTextureBudget = size_t(16) << 20;
-    size_t surfaceBudget() const { return scaledBudget(kSurfaceBudget); }
-    size_t textureBudget() const { return scaledBudget(kTextureBudget); }
+    size_t surfaceBudget() const { return scaledBudget(kSurfaceBudget, scale_); }
+    size_t textureBudget() const { return scaledBudget(kTextureBudget, scale_); }
     void clear();
     // Told of every raster made for a texture or a surface: the size it was asked for, and whether it came
     // from the build's rasters.
@@ -75,7 +76,6 @@ public:
     void watchRasters(RasterWatch watch) { watch_ = std::move(watch); }
 
 private:
-    size_t scaledBudget(size_t designBudget) const;
     float scale_ = 1;
     // `prebuilt`: the size of the build's raster it came from, or 0 x 0.
     SurfacePtr raster(const std::string& path, int width, int height, SDL_Point& prebuilt);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/scaled_budget.h"
 #include "platform/text/mixed_text.h"
 #include "platform/text/text_extent.h"
 #include "platform/resources/resources.h"
@@ -149,8 +150,7 @@ TTF_Font* TextSystem::fontFor(std::string_view text, bool bold, int pixelSize) {
 }
 
 void TextSystem::setOutputScale(float scale) {
-    const double share = std::clamp(double(scale) * double(scale), 0.0, 1.0);
-    bytesBudget_ = std::max(size_t(1) << 20, size_t(double(kCachedBytesBudget) * share));
+    bytesBudget_ = scaledBudget(kCachedBytesBudget, scale);
 }
 
 void TextSystem::evictOld() {
