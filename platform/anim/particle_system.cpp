@@ -158,20 +158,20 @@ DrawKey ParticleSystem::drawKey() const {
     return k;
 }
 
-SDL_Texture* ParticleSystem::texture(DrawContext& ctx, float largestPixels, float& aspect) {
+SpriteCache::Piece ParticleSystem::texture(DrawContext& ctx, float largestPixels, float& aspect) {
     aspect = 1;
     if (!sprite.empty()) {
         SDL_Point natural = ctx.sprites.naturalSize(sprite);
         if (natural.x > 0 && natural.y > 0) aspect = float(natural.y) / float(natural.x);
         int w = pixelBucket(largestPixels * ctx.outputScale);
-        if (SDL_Texture* t = ctx.sprites.texture(sprite, w, int(std::lround(w * aspect)))) return t;
+        if (SpriteCache::Piece p = ctx.sprites.piece(sprite, w, int(std::lround(w * aspect))); p.texture) return p;
         aspect = 1;
     }
     if (!dot_ || dotRenderer_ != ctx.sdl) {
         dot_.reset(makeSoftDot(ctx.sdl));
         dotRenderer_ = ctx.sdl;
     }
-    return dot_.get();
+    return {dot_.get()};
 }
 
 void ParticleSystem::draw(DrawContext& ctx) {
@@ -181,7 +181,8 @@ void ParticleSystem::draw(DrawContext& ctx) {
     float largest = 0;
     for (auto& p : particles_) largest = std::max(largest, p.size * std::max(1.0f, sizeAtEnd));
     float aspect = 1;
-    SDL_Texture* tex = texture(ctx, largest * ctx.pixelsPerUnit, aspect);
+    const SpriteCache::Piece piece = texture(ctx, largest * ctx.pixelsPerUnit, aspect);
+    SDL_Texture* tex = piece.texture;
     if (!tex) return;
     SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     for (auto& p : particles_) {
@@ -191,10 +192,11 @@ void ParticleSystem::draw(DrawContext& ctx) {
         Color c = times(p.color, mix(colorAtBirth, colorAtEnd, t));
         c.a *= fade;
         Vec2 at = ctx.worldToScreen(p.position);
-        SDL_FRect dst{at.x - w / 2, at.y - h / 2, w, h};
+        const SDL_FRect dst = piece.placed({at.x - w / 2, at.y - h / 2, w, h});
+        const SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
         SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(tex, byte(c.a));
-        SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, -p.rotation, &centre, SDL_FLIP_NONE);
     }
     // The texture may be the sprite cache's, shared with other drawers.
     SDL_SetTextureColorMod(tex, 255, 255, 255);

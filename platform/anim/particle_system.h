@@ -14,6 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/render/drawable.h"
+#include "platform/render/sprite_cache.h"
 
 namespace eng {
 
@@ -117,7 +118,7 @@ private:
     void age(float dt);
     void emitFor(double from, double to);
     void spawnOne();
-    SDL_Texture* texture(DrawContext& ctx, float largestPixels, float& aspect);
+    SpriteCache::Piece texture(DrawContext& ctx, float largestPixels, float& aspect);
 
     std::optional<std::mt19937> rng_;
     std::vector<Particle> particles_;

@@ -90,6 +90,7 @@ Engine::SdlVideo::~SdlVideo() {
 
 void Engine::prefetchRasters(const std::string& scene) {
     pixels_->prefetch(scene, renderer_->sprites().prebuiltInUse());
+    framesToSettle_ = 2 * PixelCache::kFirstFrames;
 }
 
 Engine::~Engine() {
@@ -140,6 +141,7 @@ void Engine::runFrame(float dt) {
     if (!config_.headless) {
         draw();
         present();
+        if (framesToSettle_ > 0 && --framesToSettle_ == 0) pixels_->dropAhead();
     }
     // Once the new scene's first frame is shown, off the way to it.
     if (framesToTrim_ > 0 && --framesToTrim_ == 0) returnFreedMemory();

@@ -132,6 +132,7 @@ private:
     bool quit_ = false;
     bool worldHeld_ = false;
     int framesToTrim_ = 0;  // after a load: frames until freed memory goes back to the system
+    int framesToSettle_ = 0;  // after a load: drawn frames until what its first frames did not take goes
 };
 
 }  // namespace eng

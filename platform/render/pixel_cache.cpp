@@ -81,13 +81,7 @@ void PixelCache::setOutputScale(float scale) {
     if (std::abs(clamped - outputScale_) < 1e-4f) return;
     outputScale_ = clamped;
     // Shrunk for the old size: a draw at the new one would find them too small or oversized.
-    for (auto job = jobs_.begin(); job != jobs_.end();) {
-        const bool drop = job->second.state != State::Decoding;
-        if (drop) forget(job->second);
-        job = drop ? jobs_.erase(job) : std::next(job);
-    }
-    queue_.clear();
-    next_ = 0;
+    dropAllButDecoding();
     changed_.notify_all();
 }
 
@@ -125,6 +119,21 @@ void PixelCache::prefetch(const std::string& scene, const std::set<Key>& held) {
         queue_.push_back(key);
     }
     changed_.notify_all();
+}
+
+void PixelCache::dropAhead() {
+    std::lock_guard lock(mutex_);
+    dropAllButDecoding();
+}
+
+void PixelCache::dropAllButDecoding() {
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        const bool drop = job->second.state != State::Decoding;
+        if (drop) forget(job->second);
+        job = drop ? jobs_.erase(job) : std::next(job);
+    }
+    queue_.clear();
+    next_ = 0;
 }
 
 std::optional<PixelCache::Key> PixelCache::drawnFrom(const Key& key) const {

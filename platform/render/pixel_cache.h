@@ -44,6 +44,12 @@ public:
     // Starts decoding what the scene's first frames draw, but for the rasters in `held` (already drawn from,
     // so a decoded copy would wait unused); what an earlier scene left untaken is dropped.
     void prefetch(const std::string& scene, const std::set<Key>& held = {});
+    // The build records what this many of a scene's first frames draw.
+    static constexpr int kFirstFrames = 30;
+    // Drops what was decoded ahead and not taken, and what waits to be: called when a scene's first frames
+    // are well past, for what the recording drew and this start did not (a panel shown only on a first
+    // start, a size of another window). Rasters being decoded are kept for the draws that wait for them.
+    void dropAhead();
     // Decoded rasters not yet taken stay within this (at full size; a smaller window's share of it);
     // past it the workers wait for draws to take some.
     static constexpr size_t kAheadBudget = size_t(16) << 20;
@@ -85,6 +91,7 @@ private:
     // the mutex): a smaller window draws its pictures smaller, from fewer and smaller rasters.
     std::optional<Key> drawnFrom(const Key& key) const;
     void forget(Job& job);  // the caller holds the mutex
+    void dropAllButDecoding();  // the caller holds the mutex
     size_t aheadBudget() const;  // the caller holds the mutex
 
     std::filesystem::path folder_;

@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/image/sdl_image.h"
+#include "platform/render/clear_margin.h"
 #include "platform/render/opaque_copy.h"
 #include "platform/render/pixel_cache.h"
 #include "platform/resources/resources.h"
@@ -44,9 +45,8 @@ SDL_Surface* rasterise(const std::filesystem::path& file, int w, int h) {
     return conv;
 }
 
-// The smallest rectangle holding every pixel that is not zero, clear black (1 x 1 for a picture of none),
-// copied out as ARGB8888: what composing reads, since clear pixels leave a picture as it was. Clear pixels
-// of another colour stay, as a stretch would blend them into their neighbours.
+// The part of a picture that is not clear black (1 x 1 for a picture of none), copied out as ARGB8888:
+// what composing reads, since clear pixels leave a picture as it was.
 SurfacePtr partNotClear(SDL_Surface& whole, SDL_Point& offset) {
     SurfacePtr argb;
     SDL_Surface* s = &whole;
@@ -55,20 +55,25 @@ SurfacePtr partNotClear(SDL_Surface& whole, SDL_Point& offset) {
         if (!argb) return nullptr;
         s = argb.get();
     }
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (row[x]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = y;
-    }
-    if (x1 < 0) x0 = y0 = 0, x1 = y1 = 0;
-    offset = {x0, y0};
-    SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Rect b = notClearBounds(*s);
+    if (b.w <= 0) b = {0, 0, 1, 1};
+    offset = {b.x, b.y};
+    SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, b.w, b.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!part) return nullptr;
     for (int y = 0; y < part->h; ++y)
         std::memcpy(static_cast<uint8_t*>(part->pixels) + y * part->pitch,
-                    static_cast<const uint8_t*>(s->pixels) + (y0 + y) * s->pitch + x0 * 4, size_t(part->w) * 4);
+                    static_cast<const uint8_t*>(s->pixels) + (b.y + y) * s->pitch + b.x * 4, size_t(part->w) * 4);
     return part;
+}
+
+// What of a raster goes into its texture: all of it, unless a clear margin a quarter of it or more goes.
+SDL_Rect texturedPart(const SDL_Surface& raster) {
+    const SDL_Rect whole{0, 0, raster.w, raster.h};
+    if (raster.format->format != SDL_PIXELFORMAT_ARGB8888) return whole;
+    SDL_Rect b = notClearBounds(raster);
+    if (b.w <= 0) b = {0, 0, 1, 1};
+    b = grownWithin(b, 1, raster.w, raster.h);
+    return size_t(b.w) * size_t(b.h) * 4 <= size_t(raster.w) * size_t(raster.h) * 3 ? b : whole;
 }
 
 SDL_Point svgSize(const std::filesystem::path& file) {
@@ -100,6 +105,7 @@ void SpriteCache::attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+    cut_ = true;
     solid_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!solid_) return;
     const Uint32 white = 0xFFFFFFFF;
@@ -217,30 +223,37 @@ SDL_Point SpriteCache::drawnRasterSize(const std::string& path, int w, int h) {
     return {std::max(1, int(std::lround(double(w) * sh / h))), sh};
 }
 
-SDL_Texture* SpriteCache::texture(const std::string& path, int width, int height) {
-    if (!renderer_) return nullptr;
+SDL_FRect SpriteCache::Piece::placed(const SDL_FRect& whole, int flip) const {
+    const float fx = (flip & SDL_FLIP_HORIZONTAL) ? 1 - within.x - within.w : within.x;
+    const float fy = (flip & SDL_FLIP_VERTICAL) ? 1 - within.y - within.h : within.y;
+    return {whole.x + whole.w * fx, whole.y + whole.h * fy, whole.w * within.w, whole.h * within.h};
+}
+
+SpriteCache::Piece SpriteCache::piece(const std::string& path, int width, int height) {
+    if (!renderer_) return {};
     const auto [w, h] = drawnRasterSize(path, width, height);
     const SDL_Point first = firstSizes_.at(path);
     const bool stepped = first.x != std::max(1, width) || first.y != std::max(1, height);
     auto key = std::make_tuple(path, w, h);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUse = ++uses_;
-        return it->second.texture.get();
+        return {it->second.piece.texture.get(), it->second.piece.within};
     }
     // In a small window a picture growing or shrinking on its way to a size it has been shown at draws
     // from that texture, scaled down, instead of making one for each step each time it moves.
     if (scale_ < 1 && stepped)
-        if (SDL_Texture* larger = nearLargerTexture(path, w, h)) return larger;
-    std::shared_ptr<SDL_Texture> t;
+        if (const CachedTexture* larger = nearLargerTexture(path, w, h))
+            return {larger->piece.texture.get(), larger->piece.within};
+    Shared made;
     SDL_Point prebuilt{0, 0};
-    if (SurfacePtr s = raster(path, w, h, prebuilt)) t = upload(path, prebuilt, *s);
-    SDL_Texture* drawn = t.get();
-    textures_[key] = {std::move(t), ++uses_, prebuilt};
+    if (SurfacePtr s = raster(path, w, h, prebuilt)) made = upload(path, prebuilt, *s);
+    const Piece drawn{made.texture.get(), made.within};
+    textures_[key] = {std::move(made), ++uses_, prebuilt};
     if (textureBytes_ > textureBudget()) evictTextures(key);
     return drawn;
 }
 
-SDL_Texture* SpriteCache::nearLargerTexture(const std::string& path, int w, int h) {
+const SpriteCache::CachedTexture* SpriteCache::nearLargerTexture(const std::string& path, int w, int h) {
     CachedTexture* best = nullptr;
     int bestW = 0;
     const double aspect = double(w) / h;
@@ -248,30 +261,40 @@ SDL_Texture* SpriteCache::nearLargerTexture(const std::string& path, int w, int 
         const auto [p, tw, th] = it->first;
         const bool covers = tw >= w && th >= h * 0.97 && tw <= w * 2.2 + 1 && th <= h * 2.2 + 1;
         const bool sameShape = std::abs(double(tw) / th - aspect) <= aspect * 0.03;
-        if (it->second.texture && covers && sameShape && (!best || tw < bestW)) best = &it->second, bestW = tw;
+        if (it->second.piece.texture && covers && sameShape && (!best || tw < bestW)) best = &it->second, bestW = tw;
     }
     if (!best) return nullptr;
     best->lastUse = ++uses_;
-    return best->texture.get();
+    return best;
 }
 
-std::shared_ptr<SDL_Texture> SpriteCache::upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster) {
+SpriteCache::Shared SpriteCache::upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster) {
     const SharedKey key{path, prebuilt.x, prebuilt.y, raster.w, raster.h};
     if (prebuilt.x > 0)
         if (auto found = shared_.find(key); found != shared_.end())
-            if (auto t = found->second.lock()) return t;
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, &raster);
-    if (!made) return nullptr;
+            if (auto t = found->second.texture.lock()) return {t, found->second.within};
+    const SDL_Rect part = cut_ ? texturedPart(raster) : SDL_Rect{0, 0, raster.w, raster.h};
+    // The part is a view of the raster's pixels: nothing is copied on the way to the texture.
+    SurfacePtr view;
+    if (part.w != raster.w || part.h != raster.h)
+        view.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<uint8_t*>(raster.pixels) + size_t(part.y) * size_t(raster.pitch) + size_t(part.x) * 4, part.w,
+            part.h, 32, raster.pitch, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Surface& shown = view ? *view : raster;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, &shown);
+    if (!made) return {};
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    if (fullyOpaque(raster)) markOpaque(made);
-    const size_t bytes = size_t(raster.w) * size_t(raster.h) * 4;
+    if (fullyOpaque(shown)) markOpaque(made);
+    const size_t bytes = size_t(part.w) * size_t(part.h) * 4;
     textureBytes_ += bytes;
     std::shared_ptr<SDL_Texture> t(made, [this, bytes](SDL_Texture* gone) {
         SDL_DestroyTexture(gone);
         textureBytes_ -= bytes;
     });
-    if (prebuilt.x > 0) shared_[key] = t;
-    return t;
+    const SDL_FRect within{float(part.x) / float(raster.w), float(part.y) / float(raster.h),
+                           float(part.w) / float(raster.w), float(part.h) / float(raster.h)};
+    if (prebuilt.x > 0) shared_[key] = {t, within};
+    return {t, within};
 }
 
 std::set<std::tuple<std::string, int, int>> SpriteCache::prebuiltInUse() const {
@@ -279,7 +302,7 @@ std::set<std::tuple<std::string, int, int>> SpriteCache::prebuiltInUse() const {
     auto add = [&](const std::tuple<std::string, int, int>& key, SDL_Point prebuilt, bool live) {
         if (live && prebuilt.x > 0) used.emplace(std::get<0>(key), prebuilt.x, prebuilt.y);
     };
-    for (const auto& [key, t] : textures_) add(key, t.prebuilt, t.texture != nullptr);
+    for (const auto& [key, t] : textures_) add(key, t.prebuilt, t.piece.texture != nullptr);
     for (const auto& [key, s] : surfaces_) add(key, s.prebuilt, s.raster.part != nullptr);
     return used;
 }
@@ -301,13 +324,13 @@ void SpriteCache::reportMissing(const std::string& path) {
 void SpriteCache::evictTextures(const std::tuple<std::string, int, int>& keep) {
     std::vector<std::pair<uint64_t, std::tuple<std::string, int, int>>> byAge;
     for (auto& [k, c] : textures_)
-        if (c.texture && k != keep && c.lastUse <= frameStart_) byAge.emplace_back(c.lastUse, k);
+        if (c.piece.texture && k != keep && c.lastUse <= frameStart_) byAge.emplace_back(c.lastUse, k);
     std::sort(byAge.begin(), byAge.end());
     for (auto& [use, k] : byAge) {
         if (textureBytes_ <= textureBudget() / 4 * 3) break;
         textures_.erase(k);  // a texture another size still shares stays
     }
-    std::erase_if(shared_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(shared_, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
 }  // namespace eng

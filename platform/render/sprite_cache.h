@@ -29,9 +29,21 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // nullptr for an unknown or unsafe path. Sizes are rounded to whole pixels.
-    SDL_Texture* texture(const std::string& path, int width, int height);
-    // The size texture() makes a picture drawn at width x height at (so a picture that grows or breathes
+    // A picture's texture holds only the part of it that is not clear, with a clear pixel round it so a
+    // stretched edge blends as the whole picture's would: `within` is that part, in fractions of the whole.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect within{0, 0, 1, 1};
+        // Where the part goes when the whole picture, flipped so, is drawn into `whole`.
+        SDL_FRect placed(const SDL_FRect& whole, int flip = SDL_FLIP_NONE) const;
+    };
+    // A null texture for an unknown or unsafe path. Sizes are rounded to whole pixels.
+    Piece piece(const std::string& path, int width, int height);
+    // Whether new textures are cut to what shows: on with a GPU renderer. A software one copies in whole
+    // pixels, where a part placed at a fraction would land a pixel off the picture's other layers, so its
+    // textures are the whole rasters.
+    void cutTextures(bool on) { cut_ = on; }
+    // The size piece() makes a picture drawn at width x height at (so a picture that grows or breathes
     // reuses a few rasters), for drawing it from its pixels instead.
     SDL_Point drawnRasterSize(const std::string& path, int width, int height);
     // The picture's own size in its file's units (an SVG's viewBox), or 0 x 0 when unknown.
@@ -77,6 +89,7 @@ public:
 
 private:
     float scale_ = 1;
+    bool cut_ = false;
     // `prebuilt`: the size of the build's raster it came from, or 0 x 0.
     SurfacePtr raster(const std::string& path, int width, int height, SDL_Point& prebuilt);
     SDL_Renderer* renderer_ = nullptr;
@@ -84,8 +97,12 @@ private:
     const Resources& resources_;
     PixelCache* pixels_;
     RasterWatch watch_;
-    struct CachedTexture {
+    struct Shared {
         std::shared_ptr<SDL_Texture> texture;
+        SDL_FRect within{0, 0, 1, 1};
+    };
+    struct CachedTexture {
+        Shared piece;
         uint64_t lastUse = 0;
         SDL_Point prebuilt{0, 0};
     };
@@ -93,9 +110,13 @@ private:
     // for each: they share one texture. By path, the raster's size and the texture's size.
     using SharedKey = std::tuple<std::string, int, int, int, int>;
     // A live texture of the picture from 1 to 2.2 times the size, of its shape; null if none.
-    SDL_Texture* nearLargerTexture(const std::string& path, int width, int height);
-    std::shared_ptr<SDL_Texture> upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster);
-    std::map<SharedKey, std::weak_ptr<SDL_Texture>> shared_;
+    const CachedTexture* nearLargerTexture(const std::string& path, int width, int height);
+    Shared upload(const std::string& path, SDL_Point prebuilt, SDL_Surface& raster);
+    struct SharedWeak {
+        std::weak_ptr<SDL_Texture> texture;
+        SDL_FRect within{0, 0, 1, 1};
+    };
+    std::map<SharedKey, SharedWeak> shared_;
     // Sizes change while pictures scale in and out: the least recently drawn go past a memory budget.
     void evictTextures(const std::tuple<std::string, int, int>& keep);
     std::map<std::tuple<std::string, int, int>, CachedTexture> textures_;

@@ -39,19 +39,23 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     float w = units.x * ctx.pixelsPerUnit * scale.x, h = units.y * ctx.pixelsPerUnit * scale.y;
     int pw = int(std::lround(w * ctx.outputScale)), ph = int(std::lround(h * ctx.outputScale));
     if (pw <= 0 || ph <= 0) return;
-    SDL_Texture* tex = ctx.sprites.texture(sprite, pw, ph);
+    const SpriteCache::Piece piece = ctx.sprites.piece(sprite, pw, ph);
+    SDL_Texture* tex = piece.texture;
     if (!tex) return;
     SDL_SetTextureColorMod(tex, channel(color.r), channel(color.g), channel(color.b));
     SDL_SetTextureAlphaMod(tex, channel(alpha));
     Vec2 c = ctx.worldToScreen({m.tx, m.ty});
-    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    const SDL_FRect whole{c.x - w / 2, c.y - h / 2, w, h};
     int flip = SDL_FLIP_NONE;
     if (flipX != mirrored) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY) flip |= SDL_FLIP_VERTICAL;
+    // The texture holds the picture's visible part; it turns about the whole picture's middle.
+    const SDL_FRect dst = piece.placed(whole, flip);
+    const SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
     // World angles turn anticlockwise with y up; the screen's y runs down.
     double angle = -m.rotationDeg();
     if (mirrored) angle = -radToDeg(std::atan2(-m.b, -m.a));
-    SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
 }
 
 void SpriteRenderer::inspect(Inspection& out) const {

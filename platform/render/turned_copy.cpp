@@ -4,31 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/polygon_clip.h"
+
 namespace eng {
 
 namespace {
 constexpr float kCell = 64;
-
-// Keeps the part of a convex polygon on one side of a line: inside(v) >= 0.
-template <class Inside>
-std::vector<SDL_Vertex> keep(const std::vector<SDL_Vertex>& poly, Inside inside) {
-    std::vector<SDL_Vertex> out;
-    for (size_t i = 0; i < poly.size(); ++i) {
-        const SDL_Vertex& a = poly[i];
-        const SDL_Vertex& b = poly[(i + 1) % poly.size()];
-        const float da = inside(a), db = inside(b);
-        if (da >= 0) out.push_back(a);
-        if ((da >= 0) != (db >= 0)) {
-            const float t = da / (da - db);
-            SDL_Vertex v = a;
-            v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
-            v.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
-                           a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
-            out.push_back(v);
-        }
-    }
-    return out;
-}
 
 // Where the renderer draws now, in its coordinates: the clip rectangle, else the whole viewport.
 SDL_FRect visibleArea(SDL_Renderer* renderer) {
@@ -74,10 +55,10 @@ void copyTurned(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* sr
             const float fy0 = float(row) / rows, fy1 = float(row + 1) / rows;
             std::vector<SDL_Vertex> poly{at(fx0, fy0), at(fx1, fy0), at(fx1, fy1), at(fx0, fy1)};
             // Cut to what is seen: the software renderer must not be handed triangles reaching past its target.
-            poly = keep(poly, [&](const SDL_Vertex& p) { return p.position.x - area.x; });
-            poly = keep(poly, [&](const SDL_Vertex& p) { return area.x + area.w - p.position.x; });
-            poly = keep(poly, [&](const SDL_Vertex& p) { return p.position.y - area.y; });
-            poly = keep(poly, [&](const SDL_Vertex& p) { return area.y + area.h - p.position.y; });
+            poly = keepInside(poly, [&](const SDL_Vertex& p) { return p.position.x - area.x; });
+            poly = keepInside(poly, [&](const SDL_Vertex& p) { return area.x + area.w - p.position.x; });
+            poly = keepInside(poly, [&](const SDL_Vertex& p) { return p.position.y - area.y; });
+            poly = keepInside(poly, [&](const SDL_Vertex& p) { return area.y + area.h - p.position.y; });
             if (poly.size() < 3) continue;
             const int first = int(verts.size());
             verts.insert(verts.end(), poly.begin(), poly.end());

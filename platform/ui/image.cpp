@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/render/opaque_copy.h"
+#include "platform/render/polygon_clip.h"
 #include "platform/render/renderer.h"
 #include "platform/render/solid_fill.h"
 #include "platform/render/sprite_cache.h"
@@ -29,6 +30,22 @@ Vec2 edgePoint(Rect r, float deg) {
     float hw = r.w / 2, hh = r.h / 2;
     float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e9f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e9f);
     return {r.x + hw + dx * t, r.y + hh + dy * t};
+}
+
+// A polygon textured in fractions of the whole picture, cut to the part a piece holds and textured in the
+// piece's own: nothing of it reads past the texture.
+std::vector<SDL_Vertex> withinPiece(std::vector<SDL_Vertex> poly, const SDL_FRect& in) {
+    if (in.x == 0 && in.y == 0 && in.w == 1 && in.h == 1) return poly;
+    poly = keepInside(poly, [&](const SDL_Vertex& v) { return v.tex_coord.x - in.x; });
+    poly = keepInside(poly, [&](const SDL_Vertex& v) { return in.x + in.w - v.tex_coord.x; });
+    poly = keepInside(poly, [&](const SDL_Vertex& v) { return v.tex_coord.y - in.y; });
+    poly = keepInside(poly, [&](const SDL_Vertex& v) { return in.y + in.h - v.tex_coord.y; });
+    // Clamped: the cut's rounding may leave a hair outside, and the renderer refuses any coordinate past the
+    // texture.
+    for (SDL_Vertex& v : poly)
+        v.tex_coord = {std::clamp((v.tex_coord.x - in.x) / in.w, 0.0f, 1.0f),
+                       std::clamp((v.tex_coord.y - in.y) / in.h, 0.0f, 1.0f)};
+    return poly;
 }
 
 // The swept angles of a radial fill: its two ends and every corner between them, in sweep order.
@@ -70,13 +87,13 @@ void Image::draw(DrawContext& ctx) {
     if (!sprite.empty() && ctx.turnedPainter && fillMethod != FillMethod::Radial360 && drawnRotation() != 0 &&
         drawTurnedPixels(ctx, r, c, w, h))
         return;
-    SDL_Texture* tex = nullptr;
+    SpriteCache::Piece piece;
     if (!sprite.empty()) {
-        tex = ctx.sprites.texture(sprite, w, h);
-        if (!tex) return;
+        piece = ctx.sprites.piece(sprite, w, h);
+        if (!piece.texture) return;
     }
-    if (fillMethod == FillMethod::Radial360) drawRadial(ctx, tex, r, c);
-    else drawPart(ctx, tex, r, c);
+    if (fillMethod == FillMethod::Radial360) drawRadial(ctx, piece, r, c);
+    else drawPart(ctx, piece, r, c);
 }
 
 Image::ShownPart Image::shownPart(Rect r) const {
@@ -96,6 +113,19 @@ Image::ShownPart Image::shownPart(Rect r) const {
     return p;
 }
 
+bool Image::ShownPart::clipTo(const SDL_FRect& within, Rect r) {
+    if (within.x == 0 && within.y == 0 && within.w == 1 && within.h == 1) return true;
+    const float cx0 = std::max(x0, within.x), cx1 = std::min(x1, within.x + within.w);
+    const float cy0 = std::max(y0, within.y), cy1 = std::min(y1, within.y + within.h);
+    if (cx1 <= cx0 || cy1 <= cy0) return false;
+    const SDL_FPoint pivot{dst.x + centre.x, dst.y + centre.y};
+    dst = {r.x + r.w * cx0, r.y + r.h * cy0, r.w * (cx1 - cx0), r.h * (cy1 - cy0)};
+    centre = {pivot.x - dst.x, pivot.y - dst.y};
+    x0 = (cx0 - within.x) / within.w, x1 = (cx1 - within.x) / within.w;
+    y0 = (cy0 - within.y) / within.h, y1 = (cy1 - within.y) / within.h;
+    return true;
+}
+
 SDL_Rect Image::ShownPart::of(int w, int h) const {
     SDL_Rect src{int(std::lround(w * x0)), int(std::lround(h * y0)), 0, 0};
     src.w = std::max(1, int(std::lround(w * x1)) - src.x);
@@ -103,8 +133,10 @@ SDL_Rect Image::ShownPart::of(int w, int h) const {
     return src;
 }
 
-void Image::drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
-    const ShownPart shown = shownPart(r);
+void Image::drawPart(DrawContext& ctx, const SpriteCache::Piece& piece, Rect r, Color c) {
+    SDL_Texture* tex = piece.texture;
+    ShownPart shown = shownPart(r);
+    if (tex && !shown.clipTo(piece.within, r)) return;
     const SDL_FRect& dst = shown.dst;
     const double angle = shown.angle;
     if (!tex) {
@@ -143,7 +175,7 @@ bool Image::drawTurnedPixels(DrawContext& ctx, Rect r, Color c, int w, int h) {
                                     sdlColor(c));
 }
 
-void Image::drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
+void Image::drawRadial(DrawContext& ctx, const SpriteCache::Piece& piece, Rect r, Color c) {
     float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     float start = float(((fillOrigin % 4) + 4) % 4) * 90.0f;
     std::vector<float> angles = sweepAngles(r, start, (fillClockwise ? 360.0f : -360.0f) * amount);
@@ -154,18 +186,23 @@ void Image::drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c) {
         Vec2 q = rot == 0 ? p : rotateAbout(p, pivot, rot);
         return SDL_Vertex{{q.x, q.y}, col, {(p.x - r.x) / r.w, (p.y - r.y) / r.h}};
     };
-    std::vector<SDL_Vertex> verts{vertex(r.centre())};
+    const SDL_Vertex centre = vertex(r.centre());
+    std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
-    for (size_t i = 0; i < angles.size(); ++i) {
-        verts.push_back(vertex(edgePoint(r, angles[i])));
-        if (i > 0) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    for (size_t i = 1; i < angles.size(); ++i) {
+        std::vector<SDL_Vertex> slice{centre, vertex(edgePoint(r, angles[i - 1])), vertex(edgePoint(r, angles[i]))};
+        if (piece.texture) slice = withinPiece(slice, piece.within);
+        const int first = int(verts.size());
+        verts.insert(verts.end(), slice.begin(), slice.end());
+        for (int k = 1; k + 1 < int(slice.size()); ++k) idx.insert(idx.end(), {first, first + k, first + k + 1});
     }
-    if (tex) {
+    if (idx.empty()) return;
+    if (piece.texture) {
         // Vertex colours tint geometry; the texture's own mods stay neutral.
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureColorMod(piece.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(piece.texture, 255);
     }
-    SDL_RenderGeometry(ctx.sdl, tex, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+    SDL_RenderGeometry(ctx.sdl, piece.texture, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
 }
 
 void Image::inspect(Inspection& out) const {

@@ -2,6 +2,7 @@
 // An interface picture: a sprite (or a plain colour box without one), optionally filled in part.
 #include <string>
 
+#include "platform/render/sprite_cache.h"
 #include "platform/ui/graphic.h"
 
 namespace eng {
@@ -37,12 +38,14 @@ private:
         SDL_FPoint centre{};  // the pivot, relative to dst's top-left
         double angle = 0;     // degrees, clockwise on the screen
         SDL_Rect of(int width, int height) const;  // the part in a raster of that size
+        // Made the shown part of a texture holding `within` of the picture drawn into r; false if none shows.
+        bool clipTo(const SDL_FRect& within, Rect r);
     };
     ShownPart shownPart(Rect r) const;
-    void drawPart(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c);
+    void drawPart(DrawContext& ctx, const SpriteCache::Piece& piece, Rect r, Color c);
     // The software renderer's turned picture, from its pixels; false if it must go as a texture.
     bool drawTurnedPixels(DrawContext& ctx, Rect r, Color c, int w, int h);
-    void drawRadial(DrawContext& ctx, SDL_Texture* tex, Rect r, Color c);
+    void drawRadial(DrawContext& ctx, const SpriteCache::Piece& piece, Rect r, Color c);
 };
 
 }  // namespace eng

@@ -160,6 +160,25 @@ TEST(PixelCache, RastersDecodedAheadStayWithinTheirBudgetAndSkipWhatIsHeld) {
     EXPECT_EQ(settledAheadBytes(cache), 0u) << "the held raster was never decoded";
 }
 
+// A panel the build's recording showed in a scene's first frames and this start did not: once those frames
+// are past, its decoded raster goes, and a later draw of it still gets it.
+TEST(PixelCache, WhatTheFirstFramesDidNotTakeIsDroppedAndStillDecodesWhenDrawn) {
+    CacheFolder f;
+    f.add("A", "panel", 300, 200, 0xff112233);
+    f.add("A", "back", 400, 400, 0xff445566);
+    PixelCache cache(f.dir);
+    cache.prefetch("A");
+    const size_t both = size_t(300) * 200 * 4 + size_t(400) * 400 * 4;
+    ASSERT_TRUE(aheadBytesBecome(cache, [&](size_t b) { return b == both; })) << cache.aheadBytes();
+    ASSERT_TRUE(cache.take("back", 400, 400, {400, 400}));
+    cache.dropAhead();
+    EXPECT_EQ(cache.aheadBytes(), 0u);
+    eng::SurfacePtr late = cache.take("panel", 300, 200, {300, 200});
+    ASSERT_TRUE(late);
+    EXPECT_EQ(pixel(*late, 299, 199), 0xff112233u);
+    EXPECT_EQ(settledAheadBytes(cache), 0u) << "nothing is decoded again after the drop";
+}
+
 // A window resized while a scene's rasters wait decoded: what was shrunk for the old size goes, and each
 // draw gets its raster at the size it needs, also from a raster less than twice that size, which a plain
 // halving cannot reach.
@@ -221,8 +240,8 @@ TEST(PixelCache, TheSpriteCacheNamesTheBuildsRastersItDrawsFrom) {
     BlueSquareWithRaster scene;
     {
         eng::SpriteCache sprites(scene.renderer.get(), scene.resources, &scene.cache);
-        ASSERT_TRUE(sprites.texture("t/blue", 39, 39));  // drawn a hair smaller, from the 40 x 40 raster
-        ASSERT_TRUE(sprites.texture("t/blue", 10, 10));  // no raster that small: from the file
+        ASSERT_TRUE(sprites.piece("t/blue", 39, 39).texture);  // drawn a hair smaller, from the 40 x 40 raster
+        ASSERT_TRUE(sprites.piece("t/blue", 10, 10).texture);  // no raster that small: from the file
         const std::set<PixelCache::Key> held{{"t/blue", 40, 40}};
         EXPECT_EQ(sprites.prebuiltInUse(), held);
         sprites.clear();
@@ -236,17 +255,17 @@ TEST(PixelCache, NearbySizesCutFromOneRasterShareOneTexture) {
     BlueSquareWithRaster scene;
     {
         eng::SpriteCache sprites(scene.renderer.get(), scene.resources, &scene.cache);
-        SDL_Texture* first = sprites.texture("t/blue", 40, 40);
+        SDL_Texture* first = sprites.piece("t/blue", 40, 40).texture;
         ASSERT_TRUE(first);
-        for (int size : {39, 36, 30, 40}) EXPECT_EQ(sprites.texture("t/blue", size, size), first) << size;
+        for (int size : {39, 36, 30, 40}) EXPECT_EQ(sprites.piece("t/blue", size, size).texture, first) << size;
         EXPECT_EQ(sprites.textureBytes(), size_t(40) * 40 * 4);
-        SDL_Texture* fromFile = sprites.texture("t/blue", 10, 10);  // no raster that small
+        SDL_Texture* fromFile = sprites.piece("t/blue", 10, 10).texture;  // no raster that small
         ASSERT_TRUE(fromFile);
         EXPECT_NE(fromFile, first);
         EXPECT_EQ(sprites.textureBytes(), size_t(40) * 40 * 4 + size_t(10) * 10 * 4);
         sprites.clear();
         EXPECT_EQ(sprites.textureBytes(), 0u);
-        EXPECT_TRUE(sprites.texture("t/blue", 39, 39)) << "made again after a clear";
+        EXPECT_TRUE(sprites.piece("t/blue", 39, 39).texture) << "made again after a clear";
     }
 }
 

@@ -48,6 +48,22 @@ public:
         e.draw();
         SDL_RenderReadPixels(e.renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px_.data(), 1080 * 4);
     }
+    // Pixels whose channels differ from the other frame's by more than the tolerance.
+    size_t differing(const Frame& other, int tolerance = 40) const {
+        size_t n = 0;
+        for (size_t i = 0; i < px_.size(); ++i)
+            for (int shift : {16, 8, 0})
+                if (std::abs(int((px_[i] >> shift) & 255) - int((other.px_[i] >> shift) & 255)) > tolerance) {
+                    ++n;
+                    break;
+                }
+        return n;
+    }
+    size_t count(Rgb colour) const {
+        size_t n = 0;
+        for (uint32_t p : px_) n += int((p >> 16) & 255) == colour.r && int((p >> 8) & 255) == colour.g && int(p & 255) == colour.b;
+        return n;
+    }
     Rgb at(float x, float y) const {
         uint32_t p = px_[size_t(int(y)) * 1080 + size_t(int(x))];
         return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
@@ -295,6 +311,56 @@ TEST_F(RenderTest, ALayerKeepsOnlyItsVisiblePartAndComposesWhole) {
     }
 }
 
+// A mostly clear picture's texture keeps only what shows, with a clear pixel round it, and draws as the
+// whole picture did: in place, flipped, mirrored, stretched and turned.
+TEST_F(RenderTest, ATextureCutToWhatShowsDrawsAsTheWholePicture) {
+    eng::SpriteCache& cache = t.engine.renderer().sprites();
+    cache.cutTextures(true);
+    const eng::SpriteCache::Piece cut = cache.piece("t/patch", 400, 400);
+    ASSERT_NE(cut.texture, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(cut.texture, nullptr, nullptr, &w, &h);
+    EXPECT_NEAR(w, 122, 2);
+    EXPECT_NEAR(h, 122, 2);
+    EXPECT_NEAR(cut.within.x * 400, 39, 1.5);
+    EXPECT_NEAR(cut.within.y * 400, 239, 1.5);
+    EXPECT_FLOAT_EQ(cut.within.w * 400, float(w));
+    EXPECT_FLOAT_EQ(cut.within.h * 400, float(h));
+    EXPECT_EQ(cache.textureBytes(), size_t(w) * size_t(h) * 4);
+    const eng::SpriteCache::Piece full = cache.piece("t/white", 400, 400);
+    EXPECT_TRUE(full.within.x == 0 && full.within.y == 0 && full.within.w == 1 && full.within.h == 1)
+        << "a picture that fills its canvas stays whole";
+
+    auto& o = t.engine.scenes().create("patch");
+    o.setLocalPosition(eng::Vec2{0.2f, -0.1f});
+    auto& patch = o.add<eng::SpriteRenderer>("t/patch");
+    patch.size = {3, 3};
+    struct Case {
+        bool flipX, flipY;
+        eng::Vec2 scale;
+        float rotation;
+    } cases[] = {{false, false, {1, 1}, 0},  {true, false, {1, 1}, 0},     {false, true, {1, 1}, 0},
+                 {true, true, {1, 1}, 0},    {false, false, {-1, 1}, 0},   {false, false, {1.6f, 0.7f}, 0},
+                 {false, false, {1, 1}, 30}, {true, false, {-1, 1}, -50}, {false, true, {1.3f, 1}, 115}};
+    for (const Case& c : cases) {
+        patch.flipX = c.flipX;
+        patch.flipY = c.flipY;
+        o.transform.localScale = c.scale;
+        o.transform.localRotation = c.rotation;
+        cache.cutTextures(false);
+        cache.clear();
+        Frame whole(t.engine);
+        cache.cutTextures(true);
+        cache.clear();
+        Frame part(t.engine);
+        const size_t shown = part.count(kRed);
+        EXPECT_GT(shown, size_t(8000)) << "the patch is drawn";
+        // A misplaced part would differ over the patch's whole area, twice; the edges may round apart.
+        EXPECT_LT(part.differing(whole), shown / 20) << "flips " << c.flipX << c.flipY << " scale " << c.scale.x
+                                                     << "," << c.scale.y << " turn " << c.rotation;
+    }
+}
+
 // The kept picture follows its layers: a new tint, a hidden layer, a layer turned on its own.
 TEST_F(RenderTest, SpriteGroupShowsEveryChangeOfItsLayers) {
     auto& figure = t.engine.scenes().create("figure");
@@ -338,10 +404,10 @@ TEST_F(RenderTest, TexturesComeAtTheirSizeAndStayWithinBudgetButForWhatIsOnScree
         return w;
     };
     cache.beginFrame();
-    EXPECT_EQ(width(cache.texture("t/white", 1000, 1000)), 1000);
+    EXPECT_EQ(width(cache.piece("t/white", 1000, 1000).texture), 1000);
     for (int i = 0; i < 40; ++i) {
         cache.beginFrame();
-        SDL_Texture* drawn = cache.texture("t/halves", 1000 + 30 * i, 1000 + 30 * i);
+        SDL_Texture* drawn = cache.piece("t/halves", 1000 + 30 * i, 1000 + 30 * i).texture;
         ASSERT_NE(drawn, nullptr);
         // The budget may hold less than this one large texture, which is on screen.
         const size_t drawnBytes = size_t(width(drawn)) * size_t(width(drawn)) * 4;
@@ -349,9 +415,9 @@ TEST_F(RenderTest, TexturesComeAtTheirSizeAndStayWithinBudgetButForWhatIsOnScree
     }
     cache.beginFrame();
     std::vector<SDL_Texture*> onScreen;
-    for (int i = 0; i < 6; ++i) onScreen.push_back(cache.texture("t/white", 2000 + 200 * i, 2000 + 200 * i));
+    for (int i = 0; i < 6; ++i) onScreen.push_back(cache.piece("t/white", 2000 + 200 * i, 2000 + 200 * i).texture);
     EXPECT_GT(cache.textureBytes(), eng::SpriteCache::kTextureBudget) << "what one frame draws is kept whole";
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(cache.texture("t/white", 2000 + 200 * i, 2000 + 200 * i), onScreen[size_t(i)]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cache.piece("t/white", 2000 + 200 * i, 2000 + 200 * i).texture, onScreen[size_t(i)]);
 }
 
 // A missing picture is drawn at many sizes frame after frame: the log names it once, not once a frame.
@@ -359,14 +425,14 @@ TEST_F(RenderTest, AMissingPictureIsLoggedOncePerPath) {
     eng::SpriteCache& cache = t.engine.renderer().sprites();
     ::testing::internal::CaptureStderr();
     for (int size : {10, 300, 301, 10}) {
-        EXPECT_EQ(cache.texture("t/gone", size, size), nullptr);
+        EXPECT_EQ(cache.piece("t/gone", size, size).texture, nullptr);
         EXPECT_EQ(cache.layerRaster("t/gone", size, size).part, nullptr);
         EXPECT_EQ(cache.rasterOnce("t/gone", size, size), nullptr);
     }
     cache.clear();
-    cache.texture("t/gone", 50, 50);
-    cache.texture("t/also_gone", 50, 50);
-    cache.texture("t/white", 50, 50);
+    cache.piece("t/gone", 50, 50);
+    cache.piece("t/also_gone", 50, 50);
+    cache.piece("t/white", 50, 50);
     std::string log = ::testing::internal::GetCapturedStderr();
     auto count = [&](const std::string& what) {
         size_t n = 0;

@@ -17,6 +17,8 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_cache.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -36,6 +38,10 @@ std::filesystem::path writeTestArt() {
     std::ofstream(dir / "Resources/t/white.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
            R"(<rect width="100" height="100" fill="#ffffff"/></svg>)";
+    // A picture with a clear margin: a red square inset on a clear canvas.
+    std::ofstream(dir / "Resources/t/inset.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" width="100" height="100">)"
+           R"(<rect x="20" y="30" width="50" height="40" fill="#ff0000"/></svg>)";
     return dir;
 }
 
@@ -194,6 +200,48 @@ TEST_F(UiTest, FillAmountsChangeTheDrawnArea) {
     img.inspect(seen);
     EXPECT_EQ(seen.fill, 1.0f);
     EXPECT_EQ(seen.sprite, "t/white");
+}
+
+// A picture whose texture keeps only what shows of it fills, in part or round, as the whole picture did,
+// also where a fill stops in its clear margin.
+TEST_F(UiTest, FillsOfATextureCutToWhatShowsMatchTheWholePicture) {
+    GameObject& o = element(canvas, "bar", UiRect::centered(540, 960, 300, 300));
+    auto& img = o.add<eng::Image>("t/inset");
+    eng::SpriteCache& cache = t.engine.renderer().sprites();
+    auto frame = [&](bool cut) {
+        cache.cutTextures(cut);
+        cache.clear();
+        t.engine.draw();
+        std::vector<uint32_t> px(size_t(340 * 340));
+        SDL_Rect r{370, 790, 340, 340};
+        SDL_RenderReadPixels(t.engine.renderer().sdl(), &r, SDL_PIXELFORMAT_ARGB8888, px.data(), 340 * 4);
+        return px;
+    };
+    using FM = eng::FillMethod;
+    struct Case {
+        FM method;
+        int origin;
+        float amount;
+        size_t redAtLeast;
+    } cases[] = {
+        {FM::None, 0, 1, 10000},          {FM::Horizontal, 0, 0.45f, 4000}, {FM::Horizontal, 1, 0.2f, 0},
+        {FM::Vertical, 1, 0.5f, 3000},    {FM::Vertical, 0, 0.25f, 0},      {FM::Radial360, 0, 0.3f, 1500},
+        {FM::Radial360, 3, 0.8f, 7000},
+    };
+    for (const Case& c : cases) {
+        img.fillMethod = c.method;
+        img.fillOrigin = c.origin;
+        img.fillAmount = c.amount;
+        const auto whole = frame(false), part = frame(true);
+        size_t red = 0, differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            red += (part[i] & 0xFFFFFF) == 0xFF0000;
+            differing += (whole[i] & 0xFFFFFF) != (part[i] & 0xFFFFFF);
+        }
+        EXPECT_GE(red, c.redAtLeast) << int(c.method) << " origin " << c.origin << " amount " << c.amount;
+        // A misplaced part would differ over all of it; the edges of a round fill's slices may round apart.
+        EXPECT_LE(differing, red / 20 + 40) << int(c.method) << " origin " << c.origin << " amount " << c.amount;
+    }
 }
 
 // A window's alpha keys fade it with everything on it, as one; a child keyed too is faded by both.

@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The frames after a load whose pictures are made ahead: the first frame and the opening animations.
-constexpr int kFramesPerScene = 30;
 // Long enough away for every need of the girl to show.
 constexpr double kAway = 3 * 24 * 3600.0;
 
@@ -142,7 +140,8 @@ int main(int argc, char** argv) {
         std::vector<std::string> scenes = engine.scenes().sceneNames();
         std::erase(scenes, "StartScene");
         scenes.insert(scenes.begin(), "StartScene");  // the game's first scene, as a player opens it
-        for (const std::string& scene : scenes) recordScene(engine, recorder, scene, scene, kFramesPerScene);
+                // The first frame and the opening animations.
+        for (const std::string& scene : scenes) recordScene(engine, recorder, scene, scene, eng::PixelCache::kFirstFrames);
         // The return of a player away for days: the girl sad and in need of a wash. Listed apart, so a
         // scene's load decodes ahead only what a first start shows; these decode when drawn, still far
         // quicker than rasterising their art.
