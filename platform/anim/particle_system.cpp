@@ -192,8 +192,8 @@ void ParticleSystem::draw(DrawContext& ctx) {
         Color c = times(p.color, mix(colorAtBirth, colorAtEnd, t));
         c.a *= fade;
         Vec2 at = ctx.worldToScreen(p.position);
-        const SDL_FRect dst = piece.placed({at.x - w / 2, at.y - h / 2, w, h});
-        const SDL_FPoint centre{at.x - dst.x, at.y - dst.y};
+        const SDL_FRect whole{at.x - w / 2, at.y - h / 2, w, h}, dst = piece.placed(whole);
+        const SDL_FPoint centre{w / 2 - (dst.x - whole.x), h / 2 - (dst.y - whole.y)};
         SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(tex, byte(c.a));
         SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, -p.rotation, &centre, SDL_FLIP_NONE);

@@ -51,7 +51,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     if (flipY) flip |= SDL_FLIP_VERTICAL;
     // The texture holds the picture's visible part; it turns about the whole picture's middle.
     const SDL_FRect dst = piece.placed(whole, flip);
-    const SDL_FPoint centre{c.x - dst.x, c.y - dst.y};
+    const SDL_FPoint centre{w / 2 - (dst.x - whole.x), h / 2 - (dst.y - whole.y)};
     // World angles turn anticlockwise with y up; the screen's y runs down.
     double angle = -m.rotationDeg();
     if (mirrored) angle = -radToDeg(std::atan2(-m.b, -m.a));
