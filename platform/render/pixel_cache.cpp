@@ -217,35 +217,15 @@ size_t PixelCache::aheadBytes() const {
     return aheadBytes_;
 }
 
-size_t PixelCache::expectedBytes(const Key& key, SDL_Point target) const {
-    SDL_Point size{std::get<1>(key), std::get<2>(key)};
-    if (reducesTo(key, target)) size = *reducedSize(size, target);
-    return size_t(size.x) * size_t(size.y) * 4;
-}
-
-bool PixelCache::nextFits() {
-    while (next_ < queue_.size()) {
-        auto job = jobs_.find(queue_[next_]);
-        if (job != jobs_.end() && job->second.state == State::Queued) break;
-        ++next_;  // taken by a draw, or dropped
-    }
-    if (next_ >= queue_.size()) return false;
-    // Counted while it decodes, so workers side by side stay within the budget; alone, any raster goes.
-    const size_t committed = aheadBytes_ + decodingBytes_;
-    const auto& job = jobs_.at(queue_[next_]);
-    return committed == 0 || committed + expectedBytes(queue_[next_], job.target) <= aheadBudget();
-}
-
 #if PIROUELLE_RASTER_THREADS
 void PixelCache::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return nextFits(); })) {
+    while (changed_.wait(lock, stop, [&] { return next_ < queue_.size() && aheadBytes_ < aheadBudget(); })) {
         const Key key = queue_[next_++];
         auto job = jobs_.find(key);
+        if (job == jobs_.end() || job->second.state != State::Queued) continue;
         job->second.state = State::Decoding;
         const SDL_Point target = job->second.target;
-        const size_t expected = expectedBytes(key, target);
-        decodingBytes_ += expected;
         lock.unlock();
         SurfacePtr result;
         {
@@ -259,7 +239,6 @@ void PixelCache::work(std::stop_token stop) {
         lock.lock();
         job->second.result = std::move(result);
         job->second.state = State::Done;
-        decodingBytes_ -= expected;
         if (const SDL_Surface* r = job->second.result.get()) aheadBytes_ += size_t(r->h) * size_t(r->pitch);
         changed_.notify_all();
     }

@@ -93,10 +93,6 @@ private:
     void forget(Job& job);  // the caller holds the mutex
     void dropAllButDecoding();  // the caller holds the mutex
     size_t aheadBudget() const;  // the caller holds the mutex
-    // The bytes a raster comes out at for a draw of that need.
-    size_t expectedBytes(const Key& key, SDL_Point target) const;
-    // Whether the next raster queued may start decoding within the budget (the caller holds the mutex).
-    bool nextFits();
 
     std::filesystem::path folder_;
     std::map<std::string, std::vector<Key>> byScene_;
@@ -109,7 +105,6 @@ private:
     std::vector<Key> queue_;  // decoded front to back
     size_t next_ = 0;
     size_t aheadBytes_ = 0;  // of the Done jobs' results
-    size_t decodingBytes_ = 0;  // what the Decoding jobs' results are expected to take
     float outputScale_ = 1;
     bool exactOnly_ = false;
 #if PIROUELLE_RASTER_THREADS

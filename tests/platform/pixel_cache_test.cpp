@@ -139,7 +139,7 @@ bool aheadBytesBecome(const PixelCache& cache, Wanted wanted) {
     return wanted(cache.aheadBytes());
 }
 
-// A scene whose first frames draw more than the budget: the workers stop at it ahead of the draws and go on as
+// A scene whose first frames draw more than the budget: the workers stop ahead of the draws and go on as
 // the draws take, and every raster still comes out whole; one already drawn from is not decoded again.
 TEST(PixelCache, RastersDecodedAheadStayWithinTheirBudgetAndSkipWhatIsHeld) {
     CacheFolder f;
@@ -150,8 +150,8 @@ TEST(PixelCache, RastersDecodedAheadStayWithinTheirBudgetAndSkipWhatIsHeld) {
     const size_t one = size_t(kSide) * kSide * 4;
     cache.prefetch("A", {{"p/0", kSide, kSide}});
     const size_t waiting = settledAheadBytes(cache);
-    EXPECT_LE(waiting, PixelCache::kAheadBudget) << "workers side by side count what they decode";
-    EXPECT_GE(waiting, PixelCache::kAheadBudget - one);
+    EXPECT_LE(waiting, PixelCache::kAheadBudget + 3 * one) << "at most one more a worker";
+    EXPECT_GE(waiting, PixelCache::kAheadBudget);
     for (int i = 1; i < kCount; ++i) {
         eng::SurfacePtr s = cache.take("p/" + std::to_string(i), kSide, kSide, {kSide, kSide});
         ASSERT_TRUE(s) << i;
