@@ -196,7 +196,7 @@ void ParticleSystem::draw(DrawContext& ctx) {
         const SDL_FPoint centre{w / 2 - (dst.x - whole.x), h / 2 - (dst.y - whole.y)};
         SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(tex, byte(c.a));
-        SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, -p.rotation, &centre, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, -p.rotation, piece.whole() ? nullptr : &centre, SDL_FLIP_NONE);
     }
     // The texture may be the sprite cache's, shared with other drawers.
     SDL_SetTextureColorMod(tex, 255, 255, 255);

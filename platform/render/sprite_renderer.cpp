@@ -55,7 +55,8 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     // World angles turn anticlockwise with y up; the screen's y runs down.
     double angle = -m.rotationDeg();
     if (mirrored) angle = -radToDeg(std::atan2(-m.b, -m.a));
-    SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, &centre, SDL_RendererFlip(flip));
+    // Given a centre, SDL's software renderer turns a picture even by no angle at all.
+    SDL_RenderCopyExF(ctx.sdl, tex, nullptr, &dst, angle, piece.whole() ? nullptr : &centre, SDL_RendererFlip(flip));
 }
 
 void SpriteRenderer::inspect(Inspection& out) const {
