@@ -19,7 +19,7 @@ bool rowClear(const SDL_Surface& s, int y) {
 SDL_Rect notClearBounds(const SDL_Surface& s) {
     int top = 0, bottom = s.h - 1;
     while (top <= bottom && rowClear(s, top)) ++top;
-    if (top > bottom) return {0, 0, 0, 0};
+    if (top > bottom) return {0, 0, 1, 1};
     while (rowClear(s, bottom)) --bottom;
     // Each row only looks at the columns not yet known to hold a pixel: opaque pictures cost a pixel a row.
     int left = s.w, right = -1;

@@ -55,8 +55,7 @@ SurfacePtr partNotClear(SDL_Surface& whole, SDL_Point& offset) {
         if (!argb) return nullptr;
         s = argb.get();
     }
-    SDL_Rect b = notClearBounds(*s);
-    if (b.w <= 0) b = {0, 0, 1, 1};
+    const SDL_Rect b = notClearBounds(*s);
     offset = {b.x, b.y};
     SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, b.w, b.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!part) return nullptr;
@@ -70,9 +69,7 @@ SurfacePtr partNotClear(SDL_Surface& whole, SDL_Point& offset) {
 SDL_Rect texturedPart(const SDL_Surface& raster) {
     const SDL_Rect whole{0, 0, raster.w, raster.h};
     if (raster.format->format != SDL_PIXELFORMAT_ARGB8888) return whole;
-    SDL_Rect b = notClearBounds(raster);
-    if (b.w <= 0) b = {0, 0, 1, 1};
-    b = grownWithin(b, 1, raster.w, raster.h);
+    const SDL_Rect b = grownWithin(notClearBounds(raster), 1, raster.w, raster.h);
     return size_t(b.w) * size_t(b.h) * 4 <= size_t(raster.w) * size_t(raster.h) * 3 ? b : whole;
 }
 

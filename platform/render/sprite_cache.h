@@ -36,7 +36,8 @@ public:
         SDL_FRect within{0, 0, 1, 1};
         // Where the part goes when the whole picture, flipped so, is drawn into `whole`.
         SDL_FRect placed(const SDL_FRect& whole, int flip = SDL_FLIP_NONE) const;
-        bool whole() const { return within.x == 0 && within.y == 0 && within.w == 1 && within.h == 1; }
+        bool whole() const { return coversAll(within); }
+        static bool coversAll(const SDL_FRect& part) { return part.x == 0 && part.y == 0 && part.w == 1 && part.h == 1; }
     };
     // A null texture for an unknown or unsafe path. Sizes are rounded to whole pixels.
     Piece piece(const std::string& path, int width, int height);

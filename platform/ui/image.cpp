@@ -35,7 +35,7 @@ Vec2 edgePoint(Rect r, float deg) {
 // A polygon textured in fractions of the whole picture, cut to the part a piece holds and textured in the
 // piece's own: nothing of it reads past the texture.
 std::vector<SDL_Vertex> withinPiece(std::vector<SDL_Vertex> poly, const SDL_FRect& in) {
-    if (SpriteCache::Piece{nullptr, in}.whole()) return poly;
+    if (SpriteCache::Piece::coversAll(in)) return poly;
     poly = keepInside(poly, [&](const SDL_Vertex& v) { return v.tex_coord.x - in.x; });
     poly = keepInside(poly, [&](const SDL_Vertex& v) { return in.x + in.w - v.tex_coord.x; });
     poly = keepInside(poly, [&](const SDL_Vertex& v) { return v.tex_coord.y - in.y; });
@@ -114,7 +114,7 @@ Image::ShownPart Image::shownPart(Rect r) const {
 }
 
 bool Image::ShownPart::clipTo(const SDL_FRect& within, Rect r) {
-    if (SpriteCache::Piece{nullptr, within}.whole()) return true;
+    if (SpriteCache::Piece::coversAll(within)) return true;
     const float cx0 = std::max(x0, within.x), cx1 = std::min(x1, within.x + within.w);
     const float cy0 = std::max(y0, within.y), cy1 = std::min(y1, within.y + within.h);
     if (cx1 <= cx0 || cy1 <= cy0) return false;
